@@ -1,0 +1,230 @@
+#include "app/evalcli.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/codepage.h"
+#include "engine/compiler.h"
+#include "engine/constanttext.h"
+#include "engine/evaluator.h"
+#include "engine/numbertext.h"
+
+namespace lumetra {
+
+namespace {
+
+const char* const USAGE =
+    "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]... [--domain VAN:TOT]\n"
+    "                      [--bytes] [--text] FORMULE [X...]\n"
+    "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n";
+
+struct Options {
+    std::string xName = "x";
+    std::string yName = "y";
+    std::map<std::string, extended> params; // lower-case names
+    extended lower = -NIETGEZET, upper = NIETGEZET;
+    bool bytes = false;
+    bool text = false;
+    bool batch = false;
+    std::string formula;
+    bool haveFormula = false;
+    std::vector<std::string> points;
+};
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// A plain number, or a constant text such as "pi/2" or "2π".
+bool parseNumber(const std::string& s, extended& v) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtold(s.c_str(), &end);
+    if (end && *end == '\0' && errno == 0) return true;
+    std::string t = formulaFromUtf8(s);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        if ((t[i] == 'p' || t[i] == 'P') && (t[i + 1] == 'i' || t[i + 1] == 'I'))
+            t.replace(i, 2, 1, PI_TEKEN);
+    Evaluation e = EvaluateConstantText(t);
+    v = e.value;
+    return e.defined;
+}
+
+bool parseAssignment(const std::string& s, std::map<std::string, extended>& params) {
+    std::size_t eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    extended v;
+    if (!parseNumber(s.substr(eq + 1), v)) return false;
+    params[lower(utf8ToCp1252(s.substr(0, eq)))] = v;
+    return true;
+}
+
+std::string valueText(extended v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.18Lg", v);
+    return buf;
+}
+
+std::string messageText(const CompileResult& r) {
+    return r.message.empty() ? "Geen correct voorschrift" : formulaToUtf8(r.message);
+}
+
+CompileResult compile(const std::string& formulaUtf8, const Options& o) {
+    CompileOptions c;
+    c.xName = utf8ToCp1252(o.xName);
+    c.yName = utf8ToCp1252(o.yName);
+    c.allowEquation = true;
+    c.allowParameters = true;
+    c.lower = o.lower;
+    c.upper = o.upper;
+    return CompileFormula(formulaFromUtf8(formulaUtf8), c);
+}
+
+// Parameters get their given values, or 1.
+void setParameters(CompileResult& r, const std::map<std::string, extended>& params) {
+    for (std::size_t i = 0; i < r.parameters.size(); ++i) {
+        auto it = params.find(r.parameters[i]);
+        r.compiled.slots[i + 1] = it == params.end() ? 1 : it->second;
+    }
+}
+
+std::string evaluateText(const CompileResult& r, extended x, bool asText) {
+    Evaluation e = Evaluate(r.compiled, x);
+    if (!e.defined) return "undefined";
+    return asText ? getaltekst(-1, e.value) : valueText(e.value);
+}
+
+void printBytes(const CompileResult& r) {
+    std::cout << "code:";
+    for (char c : r.compiled.code)
+        std::cout << ' ' << static_cast<int>(static_cast<unsigned char>(c));
+    std::cout << " 0\n";
+    std::cout << "slots: " << r.compiled.slotCount() << '\n';
+    for (int i = 1; i <= r.compiled.slotCount(); ++i)
+        std::cout << "slot " << i << " = " << valueText(r.compiled.slots[i]) << '\n';
+    std::cout << "parameters:";
+    for (const auto& p : r.parameters)
+        std::cout << ' ' << cp1252ToUtf8(p);
+    std::cout << '\n';
+}
+
+int runBatch(const Options& o) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        std::stringstream ss(line);
+        std::string f;
+        while (std::getline(ss, f, '\t'))
+            fields.push_back(f);
+        if (fields.size() < 2) {
+            std::cout << "error: verwacht FORMULE<TAB>X\n";
+            continue;
+        }
+        Options local = o;
+        bool ok = true;
+        for (std::size_t i = 2; i < fields.size() && ok; ++i)
+            ok = parseAssignment(fields[i], local.params);
+        extended x;
+        if (!ok) {
+            std::cout << "error: parameter niet als NAAM=WAARDE\n";
+            continue;
+        }
+        if (!parseNumber(fields[1], x)) {
+            std::cout << "error: geen getal: " << fields[1] << '\n';
+            continue;
+        }
+        CompileResult r = compile(fields[0], local);
+        if (!r.ok) {
+            std::cout << "error: " << messageText(r) << '\n';
+            continue;
+        }
+        setParameters(r, local.params);
+        std::cout << evaluateText(r, x, o.text) << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int runEvalCli(int argc, char** argv) {
+    Options o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--x") {
+            if (!value(o.xName)) return std::cerr << USAGE, 2;
+        } else if (a == "--y") {
+            if (!value(o.yName)) return std::cerr << USAGE, 2;
+        } else if (a == "--param") {
+            if (!value(v) || !parseAssignment(v, o.params)) return std::cerr << USAGE, 2;
+        } else if (a == "--domain") {
+            std::size_t colon;
+            if (!value(v) || (colon = v.find(':')) == std::string::npos ||
+                !parseNumber(v.substr(0, colon), o.lower) ||
+                !parseNumber(v.substr(colon + 1), o.upper))
+                return std::cerr << USAGE, 2;
+        } else if (a == "--bytes") {
+            o.bytes = true;
+        } else if (a == "--text") {
+            o.text = true;
+        } else if (a == "--batch") {
+            o.batch = true;
+        } else if (a == "--help" || a == "-h") {
+            std::cout << USAGE;
+            return 0;
+        } else if (a == "--") {
+            // Everything after -- is the formula and its points, even when it
+            // starts with dashes.
+            for (++i; i < args.size(); ++i) {
+                if (o.haveFormula)
+                    o.points.push_back(args[i]);
+                else
+                    o.formula = args[i], o.haveFormula = true;
+            }
+        } else if (o.haveFormula) {
+            o.points.push_back(a);
+        } else {
+            o.formula = a;
+            o.haveFormula = true;
+        }
+    }
+    if (o.batch) return runBatch(o);
+    if (!o.haveFormula) {
+        std::cerr << USAGE;
+        return 2;
+    }
+    CompileResult r = compile(o.formula, o);
+    if (!r.ok) {
+        std::cout << "error: " << messageText(r) << '\n';
+        return 1;
+    }
+    setParameters(r, o.params);
+    if (o.bytes) printBytes(r);
+    for (const std::string& p : o.points) {
+        extended x;
+        if (!parseNumber(p, x)) {
+            std::cout << "error: geen getal: " << p << '\n';
+            return 1;
+        }
+        std::cout << evaluateText(r, x, o.text) << '\n';
+    }
+    return 0;
+}
+
+} // namespace lumetra

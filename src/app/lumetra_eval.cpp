@@ -1,0 +1,5 @@
+#include "app/evalcli.h"
+
+int main(int argc, char** argv) {
+    return lumetra::runEvalCli(argc, argv);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The compiled form of a formula: postfix byte code with a slot table of
+// parameters, constants and user-function references. Documents store it.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/extended.h"
+#include "engine/nametable.h"
+
+namespace lumetra {
+
+// Limits of the byte format: a slot number is one byte below 32, and jump and
+// inline-code operands are one byte.
+inline constexpr int MAX_SLOTS = 31;
+inline constexpr int MAX_OPERAND = 255;
+
+struct Compiled {
+    std::string code;            // instruction bytes, without the closing 0
+    std::vector<extended> slots; // slots[1..]; slots[0] is unused
+    extended lower = -NIETGEZET; // outside [lower, upper] the value is undefined
+    extended upper = NIETGEZET;
+    bool integersOnly = false; // only whole x are in the domain
+    bool stepTable = false;    // a table is not interpolated between its points
+
+    int slotCount() const { return slots.empty() ? 0 : static_cast<int>(slots.size()) - 1; }
+};
+
+// A user-function slot keeps the entry's handle in its first four bytes and
+// zeros in the rest, the layout of a reference in stored code.
+inline extended slotFromHandle(EntryHandle h) {
+    extended v;
+    std::memset(&v, 0, sizeof v);
+    std::memcpy(&v, &h, sizeof h);
+    return v;
+}
+
+inline EntryHandle handleFromSlot(extended v) {
+    EntryHandle h;
+    std::memcpy(&h, &v, sizeof h);
+    return h;
+}
+
+} // namespace lumetra

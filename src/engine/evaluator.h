@@ -1,0 +1,41 @@
+#pragma once
+// Runs compiled code at one value of the horizontal variable, in extended
+// precision, with a strict notion of undefined: outside the domain, at a pole,
+// on any arithmetic fault and beyond 1E10 in magnitude there is no value.
+#include <memory>
+#include <vector>
+
+#include "engine/compiled.h"
+#include "engine/nametable.h"
+
+namespace lumetra {
+
+struct Evaluation {
+    extended value = NIETGEZET; // NIETGEZET when undefined
+    bool defined = false;
+};
+
+// The terms of one recursively defined sequence, indexed by n itself.
+struct tsysteem {
+    tsysteem();
+    std::vector<extended> termen;
+    int capaciteit = 100;
+    int eerste = 0;
+    int laatste = -1;
+    extended extra1 = NIETGEZET;
+    extended extra2 = -NIETGEZET;
+};
+
+// Shared by all evaluations: the second and third variables, and the term
+// tables of the sequences window.
+extern extended secondValue;
+extern extended thirdValue;
+extern std::vector<std::unique_ptr<tsysteem>> sequenceTables;
+
+// Calls of user functions nest at most this deep; deeper calls are undefined,
+// so a function that calls itself cannot recurse without end.
+inline constexpr int MAX_AANROEPDIEPTE = 32;
+
+Evaluation Evaluate(const Compiled& f, extended x, const TNameTable& table = naamtabel());
+
+} // namespace lumetra

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    std::string out;
+    int status;
+};
+
+// Runs lumetra-eval through the shell, as a script would.
+CliRun run(const std::string& args, const std::string& input = "") {
+    std::string cmd = std::string(LUMETRA_EVAL_PATH) + " " + args;
+    std::string inFile;
+    if (!input.empty()) {
+        inFile = testing::TempDir() + "eval_cli_input.txt";
+        std::ofstream(inFile) << input;
+        cmd += " < " + inFile;
+    }
+    CliRun r{"", -1};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+struct CliCase {
+    const char* args;
+    const char* out;
+    int status;
+};
+
+class EvalCli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(EvalCli, Prints) {
+    CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.out, GetParam().out) << GetParam().args;
+    EXPECT_EQ(r.status, GetParam().status) << GetParam().args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EvalCli,
+    ::testing::Values(
+        CliCase{"'x^2' 3", "9\n", 0}, CliCase{"'1/x' 0 4", "undefined\n0.25\n", 0},
+        CliCase{"'1/3' 0", "0.333333333333333333\n", 0}, CliCase{"--text '2/3' 0", "0.66667\n", 0},
+        CliCase{"--text '-2.5' 0", "- 2.5\n", 0},
+        CliCase{"'a x+b' --param a=2 --param B=-1 5", "9\n", 0}, CliCase{"'a x' 5", "5\n", 0},
+        CliCase{"--x t 't^2' -3", "9\n", 0}, CliCase{"'y = 2x' 4", "8\n", 0},
+        CliCase{"--domain 0:1 'x' 0.5 2", "0.5\nundefined\n", 0},
+        CliCase{"'sin(π/2)+√4+ℯ^0' 0", "4\n", 0}, CliCase{"'x' pi/2", "1.57079632679489662\n", 0},
+        CliCase{"'x+)' 1", "error: dit symbool wordt niet verwacht: )\n", 1},
+        CliCase{"'y=y+1' 1", "error: de verticale variabele moet óf links óf rechts van =-teken\n",
+                1},
+        CliCase{"--bytes '2x^2-3'",
+                "code: 1 100 2 3 183 130 4 128 0\nslots: 4\nslot 1 = 2\nslot 2 = 1\nslot 3 = 2\n"
+                "slot 4 = 3\nparameters:\n",
+                0},
+        CliCase{"'x' abc", "error: geen getal: abc\n", 1}));
+
+TEST(EvalCliBatch, OneLinePerInputLine) {
+    CliRun r = run("--batch", "x^2\t3\nsin(x\t1\n1/x\t0\na x\t2\ta=3\n\nx\t?\n(-8)^(1/3)\t0\n");
+    EXPECT_EQ(r.out, "9\nerror: ) verwacht ipv \nundefined\n6\nerror: verwacht FORMULE<TAB>X\n"
+                     "error: geen getal: ?\n-2\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+} // namespace

@@ -105,7 +105,7 @@ std::string evaluateText(const CompileResult& r, extended x, bool asText) {
 
 void printBytes(const CompileResult& r) {
     std::cout << "code:";
-    for (char c : r.compiled.code)
+    for (char c : r.compiled.code())
         std::cout << ' ' << static_cast<int>(static_cast<unsigned char>(c));
     std::cout << " 0\n";
     std::cout << "slots: " << r.compiled.slotCount() << '\n';

@@ -3,6 +3,7 @@
 // parameters, constants and user-function references. Documents store it.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace lumetra {
 inline constexpr int MAX_SLOTS = 31;
 inline constexpr int MAX_OPERAND = 255;
 
-struct Compiled {
-    std::string code;            // instruction bytes, without the closing 0
+class FastProgram;
+
+class Compiled {
+  public:
     std::vector<extended> slots; // slots[1..]; slots[0] is unused
     extended lower = -NIETGEZET; // outside [lower, upper] the value is undefined
     extended upper = NIETGEZET;
@@ -25,6 +28,17 @@ struct Compiled {
     bool stepTable = false;    // a table is not interpolated between its points
 
     int slotCount() const { return slots.empty() ? 0 : static_cast<int>(slots.size()) - 1; }
+
+    // The instruction bytes, without the closing 0.
+    const std::string& code() const { return code_; }
+    // Sets the code and translates it once for the evaluator.
+    void setCode(std::string code);
+    // The translated form, or none where the interpreter runs the bytes.
+    const FastProgram* program() const { return program_.get(); }
+
+  private:
+    std::string code_;
+    std::shared_ptr<const FastProgram> program_;
 };
 
 // A user-function slot keeps the entry's handle in its first four bytes and

@@ -36,7 +36,7 @@ bool isConstant(const TNode* n) {
 
 class Compiler {
   public:
-    Compiler(TDag& dag, TParser& parser) : dag_(dag), parser_(parser) {}
+    explicit Compiler(TDag& dag) : dag_(dag) {}
 
     bool fold(TNode* n);
     bool generate(TNode* n);
@@ -54,7 +54,6 @@ class Compiler {
     bool foldArithmetic(TNode* n);
 
     TDag& dag_;
-    TParser& parser_;
 };
 
 int Compiler::newSlot(extended v) {
@@ -397,7 +396,7 @@ CompileResult CompileFormula(std::string_view text, const CompileOptions& option
     }
 
     if (ok) {
-        Compiler c(dag, parser);
+        Compiler c(dag);
         c.slots.resize(result.parameters.size() + 1, 0);
         ok = c.fold(dag.root) && c.generate(dag.root);
         if (ok && c.metVertical) {
@@ -409,7 +408,7 @@ CompileResult CompileFormula(std::string_view text, const CompileOptions& option
             parser.Fail(MELDING_TE_LANG);
         }
         if (ok) {
-            result.compiled.code = std::move(c.code);
+            result.compiled.setCode(std::move(c.code));
             result.compiled.slots = std::move(c.slots);
             result.references = std::move(c.references);
         }

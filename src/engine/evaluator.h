@@ -38,4 +38,15 @@ inline constexpr int MAX_AANROEPDIEPTE = 32;
 
 Evaluation Evaluate(const Compiled& f, extended x, const TNameTable& table = naamtabel());
 
+// Always runs the byte code itself, never its translated form; tests and the
+// fuzzer compare the two.
+Evaluation EvaluateInterpreted(const Compiled& f, extended x,
+                               const TNameTable& table = naamtabel());
+
+// The pieces of an evaluation that both forms of code share.
+// Calls the user function whose handle a slot holds, within the depth limit.
+bool callUserFunction(const TNameTable& table, extended slot, extended argument, extended& result);
+// Term m of sequence k, when m is a whole number within its table.
+bool sequenceTerm(std::size_t k, extended m, extended& result);
+
 } // namespace lumetra

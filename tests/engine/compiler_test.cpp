@@ -197,7 +197,7 @@ TEST(Compiler, NameTableIsLeftAsFound) {
 
 TEST(Compiler, SameUserFunctionSharesOneSlot) {
     static Compiled square;
-    square.code = "\x64\x64\x82"; // x x *
+    square.setCode("\x64\x64\x82"); // x x *
     square.slots = {0};
     TFunDesc d;
     d.name = "sq";
@@ -215,7 +215,7 @@ TEST(Compiler, SameUserFunctionSharesOneSlot) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.references.size(), 3u);
     int calls = 0;
-    for (char c : r.compiled.code)
+    for (char c : r.compiled.code())
         calls += static_cast<unsigned char>(c) == 32 + r.compiled.slotCount();
     EXPECT_EQ(calls, 3);
 }

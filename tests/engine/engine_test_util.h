@@ -37,7 +37,7 @@ inline std::string dump(const TNode* n) {
 // parameters (others 1) and evaluates at x.
 inline Evaluation evalAt(const std::string& text, extended x,
                          const std::map<std::string, extended>& params = {},
-                         CompileOptions options = {}) {
+                         CompileOptions options = {}, bool interpreted = false) {
     if (options.xName.empty()) options.xName = "x";
     if (options.yName.empty()) options.yName = "y";
     options.allowEquation = true;
@@ -47,12 +47,12 @@ inline Evaluation evalAt(const std::string& text, extended x,
         auto it = params.find(r.parameters[i]);
         r.compiled.slots[i + 1] = it == params.end() ? 1 : it->second;
     }
-    return Evaluate(r.compiled, x);
+    return interpreted ? EvaluateInterpreted(r.compiled, x) : Evaluate(r.compiled, x);
 }
 
 inline std::string codeBytes(const Compiled& c) {
     std::ostringstream s;
-    for (char ch : c.code)
+    for (char ch : c.code())
         s << int(static_cast<unsigned char>(ch)) << ' ';
     s << 0;
     return s.str();

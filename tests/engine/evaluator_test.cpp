@@ -31,6 +31,10 @@ class Values : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(Values, AtAPoint) {
     const ValueCase& c = GetParam();
     Evaluation e = evalAt(c.text, c.x, c.params);
+    // The translated form and the byte code give the very same answer.
+    Evaluation slow = evalAt(c.text, c.x, c.params, {}, true);
+    EXPECT_EQ(e.defined, slow.defined) << c.text;
+    EXPECT_EQ(e.value, slow.value) << c.text;
     if (c.expected == UNDEF) {
         EXPECT_FALSE(e.defined) << c.text << " at " << static_cast<double>(c.x) << " gave "
                                 << static_cast<double>(e.value);
@@ -119,6 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"area(x; 1000000; 1000001; 1/10^15)", 0, UNDEF},
         ValueCase{"area(x; 0; 10^8; 1)", 0, UNDEF}, ValueCase{"area(x; 0; x; 0.5)", 2, 1.5L},
         ValueCase{"grad(area(x;0;1;0.5);1;1)", 0, 0}));
+
+TEST(Evaluator, TranslatedFormCoversEverydayFormulas) {
+    for (const char* text : {"3x^2-2x+1", "(x^3-2x)/(x^2-1)", "sin(x)^2+cos(x)^2",
+                             "exp(-x^2/2)/sqrt(2pi)", "a x^2+b x+a b", "x^(1/3)", "if(x<0;-x;x^2)",
+                             "min(x;1;2)+max(x;0)", "bin(5;2)+norm(x;0;1)"}) {
+        CompileResult r = CompileFormula(text, xOnly());
+        ASSERT_TRUE(r.ok) << text;
+        EXPECT_NE(r.compiled.program(), nullptr) << text;
+    }
+    // What the translated form leaves to the byte code.
+    for (const char* text : {"grad(x^2;x;0.1)", "area(x;0;1;0.1)"}) {
+        CompileResult r = CompileFormula(text, xOnly());
+        ASSERT_TRUE(r.ok) << text;
+        EXPECT_EQ(r.compiled.program(), nullptr) << text;
+    }
+}
+
+TEST(Evaluator, HiddenInfinitiesStayUndefined) {
+    // Each intermediate value is infinite or not a number; the byte code stops
+    // there, and so must the translated form although the last step would
+    // turn it into an ordinary number.
+    for (const char* text : {"1/exp(x)", "arctan(exp(x))", "sgn(exp(x)-exp(x))", "if(exp(x)>1;1;0)",
+                             "min(exp(x);1)", "exp(-exp(x))", "cnorm(exp(x))", "rat(exp(x))",
+                             "_nlog(exp(x);2)", "_breuk(1;exp(x))", "norm(1;exp(x);1)"}) {
+        EXPECT_FALSE(evalAt(text, 20000).defined) << text;
+        EXPECT_FALSE(evalAt(text, 20000, {}, {}, true).defined) << text;
+    }
+}
 
 TEST(Evaluator, DomainAndWholeNumbers) {
     CompileOptions o;
@@ -238,7 +270,7 @@ TEST_F(UserFunctions, StaleOrForgedReferencesAreUndefined) {
 
 TEST(Evaluator, TableFunctions) {
     Compiled t;
-    t.code = std::string(1, static_cast<char>(OP_TABEL));
+    t.setCode(std::string(1, static_cast<char>(OP_TABEL)));
     t.slots = {0, 1, 10, 2, NIETGEZET, 3, 1e12L, 4, 40, NIETGEZET};
     EXPECT_FALSE(Evaluate(t, 0.5L).defined);
     EXPECT_EQ(Evaluate(t, 1).value, 10);
@@ -269,7 +301,7 @@ TEST(Evaluator, MalformedCodeIsUndefinedNeverACrash) {
     };
     for (const std::string& code : codes) {
         Compiled c;
-        c.code = code;
+        c.setCode(code);
         c.slots = {0, 1};
         EXPECT_FALSE(Evaluate(c, 1).defined) << testing::PrintToString(code);
     }

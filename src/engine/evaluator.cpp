@@ -56,7 +56,7 @@ class Machine {
   public:
     Machine(const Compiled& f, const TNameTable& table) : f_(f), table_(table) {}
     // Runs code[begin, end) at x with the domain rules of the function.
-    bool run(std::size_t begin, std::size_t end, extended x, extended& result);
+    bool run(std::size_t begin, std::size_t end, const extended& x, extended& result);
 
   private:
     bool table(extended x, extended& result) const;
@@ -67,7 +67,7 @@ class Machine {
     const TNameTable& table_;
 };
 
-bool inDomain(const Compiled& f, extended x) {
+bool inDomain(const Compiled& f, const extended& x) {
     if (!(x >= f.lower && x <= f.upper)) return false;
     return !f.integersOnly || x == std::floor(x);
 }
@@ -119,7 +119,7 @@ bool Machine::area(std::size_t begin, std::size_t end, extended l, extended r, e
     return std::isfinite(sum);
 }
 
-bool Machine::run(std::size_t begin, std::size_t end, extended x, extended& result) {
+bool Machine::run(std::size_t begin, std::size_t end, const extended& x, extended& result) {
     if (!inDomain(f_, x)) return false;
     const std::string& code = f_.code();
     const auto& slots = f_.slots;
@@ -269,7 +269,10 @@ bool Machine::run(std::size_t begin, std::size_t end, extended x, extended& resu
 
 namespace {
 
-Evaluation evaluate(const Compiled& f, extended x, const TNameTable& table, bool fast) {
+// x is passed on by reference: copying a 10-byte value through the stack as
+// integers stalls the store forwarding of the x87 store before it.
+inline Evaluation evaluate(const Compiled& f, const extended& x, const TNameTable& table,
+                           bool fast) {
     Evaluation e;
     // The budget of strips is shared by everything one outermost evaluation
     // computes, user functions it calls included.
@@ -277,9 +280,13 @@ Evaluation evaluate(const Compiled& f, extended x, const TNameTable& table, bool
     if (!inDomain(f, x)) return e;
     extended v;
     const FastProgram* p = fast ? f.program() : nullptr;
-    bool ok = p && f.slotCount() >= p->requiredSlots()
-                  ? p->run(f.slots.data(), x, table, v)
-                  : Machine(f, table).run(0, f.code().size(), x, v);
+    bool ok;
+    if (p && f.slotCount() >= p->requiredSlots()) {
+        v = p->run(f.slots.data(), x, table);
+        ok = std::isfinite(v) && std::fabs(v) <= GROOTSTE_WAARDE;
+    } else {
+        ok = Machine(f, table).run(0, f.code().size(), x, v);
+    }
     if (ok) {
         e.value = v;
         e.defined = true;

@@ -1,46 +1,44 @@
 #include "engine/fastprogram.h"
 
-#include "engine/compiled.h"
-
+#include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "engine/compiled.h"
 #include "engine/evaluator.h"
 #include "engine/operations.h"
 
 namespace lumetra {
 
-namespace {
-
-enum Kind : std::uint8_t {
-    K_ADD,
-    K_SUB,
-    K_MUL,
-    K_DIV,
-    K_UNARY,
-    K_BINARY,
-    K_TERNARY,
-    K_FPOW,
-    K_MINMAX,
-    K_CHECK,
-    K_CALL,
-    K_SEQ,
-    K_JZ,
-    K_JMP,
-    K_MOV,
+struct FastProgram::Context {
+    // 0 the slots, 1 x, 2 the second and 3 the third variable, 4 e and pi.
+    const extended* base[5];
+    const TNameTable* table;
 };
 
-constexpr int STAPEL = 125;
-constexpr std::uint16_t EERSTE_TEMP = 3; // after x, the second and the third variable
+namespace {
 
+using Node = FastProgram::Node;
+using Leaf = FastProgram::Leaf;
+using Ctx = FastProgram::Context;
+using Fn = FastProgram::Fn;
 using Operand = FastProgram::Operand;
 
-bool isTemp(Operand o) {
-    return o.base == 1 && o.index >= EERSTE_TEMP;
-}
+constexpr extended UNDEF = std::numeric_limits<extended>::quiet_NaN();
+constexpr int STAPEL = 125;
+// Deeper trees stay with the interpreter, so no stored code can run the
+// evaluation's own stack out.
+constexpr std::size_t MAX_CODE = 2048;
+constexpr int MAX_DIEPTE = 256;
+constexpr unsigned OP_LAAGSTE = 128;
+constexpr unsigned OP_AANTAL = 78; // instructions 128..205
 
-// Operations that can turn a non-finite operand into a finite result; the
-// byte code would have stopped at the operand already.
-bool hides(unsigned op) {
+const extended constants[2] = {E_EXT, PI_EXT};
+
+// Operations that can turn a non-finite operand into a finite result; they
+// check operands that are themselves results of operations.
+constexpr bool hides(unsigned op) {
     switch (op) {
     case OP_ARCTAN:
     case OP_ARCCOT:
@@ -65,195 +63,290 @@ bool hides(unsigned op) {
     case OP_NWORTEL:
     case OP_DOMEIN:
     case OP_RATIONAL:
-    case OP_NORM:
-    case OP_SPRINGNIET: return true;
+    case OP_NORM: return true;
     default: return false;
     }
+}
+
+inline extended leafValue(const Leaf& l, const Ctx& c) {
+    return c.base[l.base][l.index];
+}
+
+template <bool Leaf> inline extended get(const Node* n, const FastProgram::Leaf& l, const Ctx& c) {
+    if constexpr (Leaf)
+        return leafValue(l, c);
+    else
+        return n->fn(*n, c);
+}
+
+inline extended any(const Node* n, const Leaf& l, const Ctx& c) {
+    return n ? n->fn(*n, c) : leafValue(l, c);
+}
+
+// An operand that could be hidden must be finite when it comes from an operation.
+inline bool hidden(const Node* n, extended v) {
+    return n && !std::isfinite(v);
+}
+
+template <unsigned OP, bool LA> extended unaryFn(const Node& n, const Ctx& c) {
+    const extended a = get<LA>(n.a, n.la, c);
+    if constexpr (hides(OP) && !LA)
+        if (!std::isfinite(a)) return UNDEF;
+    extended v;
+    return ops::unary(OP, a, v) ? v : UNDEF;
+}
+
+template <unsigned OP, bool LA, bool LB> extended binaryFn(const Node& n, const Ctx& c) {
+    const extended a = get<LA>(n.a, n.la, c);
+    const extended b = get<LB>(n.b, n.lb, c);
+    if constexpr (hides(OP))
+        if ((!LA && !std::isfinite(a)) || (!LB && !std::isfinite(b))) return UNDEF;
+    extended v;
+    return ops::binary(OP, a, b, *c.base[1], v) ? v : UNDEF;
+}
+
+template <bool LA, bool LB, bool LC> extended fractionPowerFn(const Node& n, const Ctx& c) {
+    const extended a = get<LA>(n.a, n.la, c);
+    const extended p = get<LB>(n.b, n.lb, c);
+    const extended q = get<LC>(n.c, n.lc, c);
+    // Whole powers as the repeated squaring computes them, without the call.
+    if (q == 1) {
+        if (p == 2) return a * a;
+        if (p == 3) return a * (a * a);
+        if (p == 1) return a;
+    }
+    extended v;
+    return fractionPower(a, p, q, v) ? v : UNDEF;
+}
+
+extended ternaryFn(const Node& n, const Ctx& c) {
+    const extended a = any(n.a, n.la, c), b = any(n.b, n.lb, c), d = any(n.c, n.lc, c);
+    if (hidden(n.a, a) || hidden(n.b, b) || hidden(n.c, d)) return UNDEF;
+    extended v;
+    return ops::ternary(n.op, a, b, d, v) ? v : UNDEF;
+}
+
+extended conditionalFn(const Node& n, const Ctx& c) {
+    const extended cond = any(n.a, n.la, c);
+    if (hidden(n.a, cond)) return UNDEF;
+    return cond != 0 ? any(n.b, n.lb, c) : any(n.c, n.lc, c);
+}
+
+extended leafFn(const Node& n, const Ctx& c) {
+    return leafValue(n.la, c);
+}
+
+extended callFn(const Node& n, const Ctx& c) {
+    extended v;
+    return callUserFunction(*c.table, leafValue(n.lb, c), any(n.a, n.la, c), v) ? v : UNDEF;
+}
+
+extended sequenceFn(const Node& n, const Ctx& c) {
+    extended v;
+    return sequenceTerm(n.op - OP_RIJ, any(n.a, n.la, c), v) ? v : UNDEF;
+}
+
+// Tables of the instances above, one per instruction byte from 128 on.
+template <bool LA, std::size_t... I>
+constexpr std::array<Fn, sizeof...(I)> unaries(std::index_sequence<I...>) {
+    return {&unaryFn<OP_LAAGSTE + I, LA>...};
+}
+template <bool LA, bool LB, std::size_t... I>
+constexpr std::array<Fn, sizeof...(I)> binaries(std::index_sequence<I...>) {
+    return {&binaryFn<OP_LAAGSTE + I, LA, LB>...};
+}
+constexpr auto opIndices = std::make_index_sequence<OP_AANTAL>();
+constexpr std::array<Fn, OP_AANTAL> unaryTable[2] = {unaries<false>(opIndices),
+                                                     unaries<true>(opIndices)};
+constexpr std::array<Fn, OP_AANTAL> binaryTable[2][2] = {
+    {binaries<false, false>(opIndices), binaries<false, true>(opIndices)},
+    {binaries<true, false>(opIndices), binaries<true, true>(opIndices)}};
+constexpr Fn fractionPowerTable[2][2][2] = {
+    {{&fractionPowerFn<false, false, false>, &fractionPowerFn<false, false, true>},
+     {&fractionPowerFn<false, true, false>, &fractionPowerFn<false, true, true>}},
+    {{&fractionPowerFn<true, false, false>, &fractionPowerFn<true, false, true>},
+     {&fractionPowerFn<true, true, false>, &fractionPowerFn<true, true, true>}}};
+
+extended minMaxFn(const Node& n, const Ctx& c) {
+    extended v = 0;
+    for (std::uint32_t i = 0; i < n.count; ++i) {
+        const Operand& o = n.list[i];
+        const extended w = any(o.node, o.leaf, c);
+        if (hidden(o.node, w)) return UNDEF;
+        v = i == 0 ? w : n.op == OP_KLEINSTE ? std::fmin(v, w) : std::fmax(v, w);
+    }
+    return v;
 }
 
 } // namespace
 
 class FastTranslator {
   public:
-    explicit FastTranslator(const std::string& code) : code_(code) {}
+    FastTranslator(const std::string& code, FastProgram& p) : code_(code), p_(p) {
+        // One node per byte at most, and one for a root that is a leaf: the
+        // storage never moves while nodes point into it.
+        p_.nodes_.reserve(code.size() + 1);
+        p_.lists_.reserve(code.size());
+    }
 
-    bool translate(FastProgram& p) {
-        std::vector<Operand> stack;
+    bool translate() {
+        if (code_.empty() || code_.size() > MAX_CODE) return false;
+        std::vector<Value> stack;
         int separators = 0;
-        if (!region(0, code_.size(), stack, separators) || stack.size() != 1) return false;
-        p.result_ = materialize(stack[0], 0).index;
-        p.steps_ = std::move(steps_);
-        p.maxSlot_ = maxSlot_;
+        if (!region(0, code_.size(), stack, separators, 0) || stack.size() != 1) return false;
+        Value root = stack[0];
+        if (!root.node) {
+            Node& n = newNode(leafFn);
+            n.la = root.leaf;
+            root.node = &n;
+        }
+        p_.root_ = root.node;
         return true;
     }
 
   private:
-    static Operand temp(std::size_t position) {
-        return {1, static_cast<std::uint16_t>(EERSTE_TEMP + position)};
+    struct Value {
+        const Node* node = nullptr; // null: the leaf
+        Leaf leaf;
+        int depth = 0;
+    };
+
+    Node& newNode(Fn fn) {
+        p_.nodes_.emplace_back();
+        p_.nodes_.back().fn = fn;
+        return p_.nodes_.back();
     }
 
-    // Puts a value into the temporary of its stack position.
-    Operand materialize(Operand o, std::size_t position) {
-        Operand t = temp(position);
-        if (o.base == t.base && o.index == t.index) return t;
-        FastProgram::Step s;
-        s.kind = K_MOV;
-        s.dst = t.index;
-        s.a = o;
-        steps_.push_back(s);
-        return t;
-    }
-
-    void emit(std::uint8_t kind, unsigned op, std::vector<Operand>& stack, int n) {
-        FastProgram::Step s;
-        s.kind = kind;
-        s.op = static_cast<std::uint8_t>(op);
+    // Takes the top n values as the operands a, b, c of a new node, which
+    // then stands in their place.
+    Node& combine(std::vector<Value>& stack, int n, unsigned op, Fn fn) {
+        Node& node = newNode(fn);
+        node.op = static_cast<std::uint8_t>(op);
+        const Node** nodes[3] = {&node.a, &node.b, &node.c};
+        Leaf* leaves[3] = {&node.la, &node.lb, &node.lc};
         std::size_t first = stack.size() - static_cast<std::size_t>(n);
-        Operand* operands[3] = {&s.a, &s.b, &s.c};
+        int depth = 0;
         for (int i = 0; i < n; ++i) {
-            *operands[i] = stack[first + static_cast<std::size_t>(i)];
-            if (hides(op) && isTemp(*operands[i])) s.check |= static_cast<std::uint8_t>(1 << i);
+            const Value& v = stack[first + static_cast<std::size_t>(i)];
+            *nodes[i] = v.node;
+            *leaves[i] = v.leaf;
+            depth = std::max(depth, v.depth);
         }
-        s.dst = temp(first).index;
         stack.resize(first);
-        stack.push_back(temp(first));
-        steps_.push_back(s);
+        stack.push_back({&node, {}, depth + 1});
+        return node;
     }
 
-    bool region(std::size_t begin, std::size_t end, std::vector<Operand>& stack, int& separators);
-    bool conditional(std::size_t& pc, std::size_t end, std::vector<Operand>& stack,
-                     int& separators);
+    bool region(std::size_t begin, std::size_t end, std::vector<Value>& stack, int& separators,
+                int nesting);
+    bool conditional(std::size_t& pc, std::size_t end, std::vector<Value>& stack, int& separators,
+                     int nesting);
 
     const std::string& code_;
-    std::vector<FastProgram::Step> steps_;
-    int maxSlot_ = 0;
+    FastProgram& p_;
 };
 
-bool FastTranslator::region(std::size_t begin, std::size_t end, std::vector<Operand>& stack,
-                            int& separators) {
+bool FastTranslator::region(std::size_t begin, std::size_t end, std::vector<Value>& stack,
+                            int& separators, int nesting) {
     auto consume = [&](int args) {
         separators = separators > args - 1 ? separators - (args - 1) : 0;
     };
+    auto push = [&](std::uint8_t base, unsigned index) {
+        if (stack.size() >= STAPEL) return false;
+        stack.push_back({nullptr, {base, static_cast<std::uint16_t>(index)}, 0});
+        return true;
+    };
     for (std::size_t pc = begin; pc < end;) {
+        if (!stack.empty() && stack.back().depth > MAX_DIEPTE) return false;
         const unsigned op = static_cast<unsigned char>(code_[pc]);
         if (op == OP_EINDE) return false; // an early end: leave such code to the interpreter
         if (op == OP_SPRINGNIET) {
-            if (!conditional(pc, end, stack, separators)) return false;
+            if (!conditional(pc, end, stack, separators, nesting)) return false;
             continue;
         }
         ++pc;
-        auto push = [&](Operand o) {
-            if (stack.size() >= STAPEL) return false;
-            stack.push_back(o);
-            return true;
-        };
         if (op >= 1 && op <= 31) {
-            maxSlot_ = std::max(maxSlot_, static_cast<int>(op));
-            if (!push({0, static_cast<std::uint16_t>(op)})) return false;
+            p_.maxSlot_ = std::max(p_.maxSlot_, static_cast<int>(op));
+            if (!push(0, op)) return false;
             continue;
         }
         if (op >= 32 && op <= 99) {
             if (stack.empty()) return false;
-            FastProgram::Step s;
-            s.kind = op <= 63 ? K_CALL : K_SEQ;
-            s.op = static_cast<std::uint8_t>(op);
-            s.a = stack.back();
-            s.dst = temp(stack.size() - 1).index;
             if (op <= 63) {
-                int slot = static_cast<int>(op) - 32;
-                if (slot < 1) return false;
-                maxSlot_ = std::max(maxSlot_, slot);
-                s.b = {0, static_cast<std::uint16_t>(slot)};
+                p_.maxSlot_ = std::max(p_.maxSlot_, static_cast<int>(op) - 32);
+                if (op == 32) return false;
+                Node& n = combine(stack, 1, op, callFn);
+                n.lb = {0, static_cast<std::uint16_t>(op - 32)};
+            } else {
+                combine(stack, 1, op, sequenceFn);
             }
-            stack.back() = temp(stack.size() - 1);
-            steps_.push_back(s);
             continue;
         }
+        const std::size_t size = stack.size();
+        auto isLeaf = [&](std::size_t fromTop) { return !stack[size - fromTop].node; };
         switch (op) {
         case OP_X:
-            if (!push({1, 0})) return false;
+            if (!push(1, 0)) return false;
             continue;
         case OP_TWEEDE:
-            if (!push({1, 1})) return false;
+            if (!push(2, 0)) return false;
             continue;
         case OP_DERDE:
-            if (!push({1, 2})) return false;
+            if (!push(3, 0)) return false;
             continue;
         case OP_E:
-            if (!push({2, 0})) return false;
+            if (!push(4, 0)) return false;
             continue;
         case OP_PI:
-            if (!push({2, 1})) return false;
+            if (!push(4, 1)) return false;
             continue;
         case OP_KOMMA: ++separators; continue;
         case OP_UNAIRPLUS:
             if (stack.empty()) return false;
             continue;
-        case OP_PLUS:
-        case OP_MIN:
-        case OP_MAAL:
-        case OP_DEEL:
-            if (stack.size() < 2) return false;
-            emit(op == OP_PLUS   ? K_ADD
-                 : op == OP_MIN  ? K_SUB
-                 : op == OP_MAAL ? K_MUL
-                                 : K_DIV,
-                 op, stack, 2);
+        case OP_BREUKMACHT: {
+            // Base, denominator, numerator: the node takes the numerator as b
+            // and the denominator as c.
+            if (size < 3) return false;
+            std::swap(stack[size - 2], stack[size - 1]);
+            combine(stack, 3, op, fractionPowerTable[isLeaf(3)][isLeaf(2)][isLeaf(1)]);
             continue;
-        case OP_BREUKMACHT:
-            if (stack.size() < 3) return false;
-            {
-                // base, denominator, numerator on the stack: the step takes
-                // the base as a, the numerator as b and the denominator as c.
-                Operand q = stack[stack.size() - 2], p = stack.back();
-                stack[stack.size() - 2] = p;
-                stack.back() = q;
-            }
-            emit(K_FPOW, op, stack, 3);
-            continue;
+        }
         case OP_RATIONAL:
         case OP_NORM:
-            if (stack.size() < 3) return false;
-            emit(K_TERNARY, op, stack, 3);
+            if (size < 3) return false;
+            combine(stack, 3, op, ternaryFn);
             consume(3);
             continue;
         case OP_KLEINSTE:
         case OP_GROOTSTE: {
             std::size_t n = static_cast<std::size_t>(separators) + 1;
-            if (stack.size() < n) return false;
-            std::size_t first = stack.size() - n;
-            for (std::size_t i = first; i < stack.size(); ++i) {
-                if (isTemp(stack[i])) {
-                    FastProgram::Step c;
-                    c.kind = K_CHECK;
-                    c.a = stack[i];
-                    c.check = 1;
-                    steps_.push_back(c);
-                }
-                stack[i] = materialize(stack[i], i);
+            if (size < n) return false;
+            Node& node = newNode(minMaxFn);
+            node.op = static_cast<std::uint8_t>(op);
+            node.first = static_cast<std::uint32_t>(p_.lists_.size());
+            node.count = static_cast<std::uint32_t>(n);
+            int depth = 0;
+            for (std::size_t i = size - n; i < size; ++i) {
+                p_.lists_.push_back({stack[i].node, stack[i].leaf});
+                depth = std::max(depth, stack[i].depth);
             }
-            FastProgram::Step s;
-            s.kind = K_MINMAX;
-            s.op = static_cast<std::uint8_t>(op);
-            s.dst = temp(first).index;
-            s.a = temp(first);
-            s.count = static_cast<std::uint16_t>(n);
-            stack.resize(first);
-            stack.push_back(temp(first));
-            steps_.push_back(s);
+            stack.resize(size - n);
+            stack.push_back({&node, {}, depth + 1});
             separators = 0;
             continue;
         }
         default: break;
         }
+        if (op < OP_LAAGSTE || op >= OP_LAAGSTE + OP_AANTAL) return false;
         if (ops::isUnary(op)) {
-            if (stack.empty()) return false;
-            emit(K_UNARY, op, stack, 1);
+            if (size < 1) return false;
+            combine(stack, 1, op, unaryTable[isLeaf(1)][op - OP_LAAGSTE]);
             continue;
         }
         if (ops::isBinary(op)) {
-            if (stack.size() < 2) return false;
-            emit(K_BINARY, op, stack, 2);
+            if (size < 2) return false;
+            combine(stack, 2, op, binaryTable[isLeaf(2)][isLeaf(1)][op - OP_LAAGSTE]);
             consume(ops::separatorArguments(op));
             continue;
         }
@@ -263,9 +356,9 @@ bool FastTranslator::region(std::size_t begin, std::size_t end, std::vector<Oper
 }
 
 // if: condition, 170 o1, first value, 171 o2, second value.
-bool FastTranslator::conditional(std::size_t& pc, std::size_t end, std::vector<Operand>& stack,
-                                 int& separators) {
-    if (stack.empty() || pc + 1 >= end) return false;
+bool FastTranslator::conditional(std::size_t& pc, std::size_t end, std::vector<Value>& stack,
+                                 int& separators, int nesting) {
+    if (stack.empty() || pc + 1 >= end || nesting > MAX_DIEPTE) return false;
     std::size_t target1 = pc + static_cast<unsigned char>(code_[pc + 1]) + 1;
     if (target1 < pc + 4 || target1 > end ||
         static_cast<unsigned char>(code_[target1 - 2]) != OP_SPRING)
@@ -273,37 +366,18 @@ bool FastTranslator::conditional(std::size_t& pc, std::size_t end, std::vector<O
     std::size_t target2 = target1 - 2 + static_cast<unsigned char>(code_[target1 - 1]) + 1;
     if (target2 < target1 || target2 > end) return false;
 
-    Operand cond = stack.back();
-    stack.pop_back();
-    std::size_t position = stack.size();
-    FastProgram::Step jz;
-    jz.kind = K_JZ;
-    jz.a = cond;
-    jz.check = isTemp(cond) ? 1 : 0;
-    std::size_t jzAt = steps_.size();
-    steps_.push_back(jz);
-
-    std::vector<Operand> first = stack;
-    int sepFirst = separators;
-    if (!region(pc + 2, target1 - 2, first, sepFirst) || first.size() != position + 1) return false;
-    materialize(first.back(), position);
-    FastProgram::Step jmp;
-    jmp.kind = K_JMP;
-    std::size_t jmpAt = steps_.size();
-    steps_.push_back(jmp);
-    steps_[jzAt].jump = static_cast<std::uint16_t>(steps_.size());
-
-    std::vector<Operand> second = stack;
-    int sepSecond = separators;
-    if (!region(target1, target2, second, sepSecond) || second.size() != position + 1 ||
-        sepSecond != sepFirst)
+    std::vector<Value> first = stack, second = stack;
+    first.pop_back();
+    second.pop_back();
+    int sepFirst = separators, sepSecond = separators;
+    if (!region(pc + 2, target1 - 2, first, sepFirst, nesting + 1) ||
+        first.size() != stack.size() || !region(target1, target2, second, sepSecond, nesting + 1) ||
+        second.size() != stack.size() || sepFirst != sepSecond)
         return false;
-    materialize(second.back(), position);
-    steps_[jmpAt].jump = static_cast<std::uint16_t>(steps_.size());
-    if (steps_.size() > 0xFFFF) return false;
-
+    stack.push_back(first.back());
+    stack.push_back(second.back());
+    combine(stack, 3, OP_IF, conditionalFn);
     separators = sepFirst;
-    stack.push_back(temp(position));
     pc = target2;
     return true;
 }
@@ -315,92 +389,16 @@ void Compiled::setCode(std::string code) {
 
 std::shared_ptr<const FastProgram> FastProgram::translate(const std::string& code) {
     auto p = std::make_shared<FastProgram>();
-    FastTranslator t(code);
-    if (code.empty() || !t.translate(*p)) return nullptr;
+    if (!FastTranslator(code, *p).translate()) return nullptr;
+    // The operand lists are complete now and stay where they are.
+    for (Node& n : p->nodes_)
+        if (n.fn == &minMaxFn) n.list = p->lists_.data() + n.first;
     return p;
 }
 
-bool FastProgram::run(const extended* slots, extended x, const TNameTable& table,
-                      extended& result) const {
-    extended t[EERSTE_TEMP + STAPEL + 1];
-    t[0] = x;
-    t[1] = secondValue;
-    t[2] = thirdValue;
-    static const extended constants[2] = {E_EXT, PI_EXT};
-    const extended* const base[3] = {slots, t, constants};
-    const Step* const first = steps_.data();
-    const Step* s = first;
-    const Step* const last = first + steps_.size();
-    while (s < last) {
-        const Step& st = *s++;
-        const extended a = base[st.a.base][st.a.index];
-        if ((st.check & 1) && !std::isfinite(a)) return false;
-        extended v;
-        switch (st.kind) {
-        case K_ADD: t[st.dst] = a + base[st.b.base][st.b.index]; continue;
-        case K_SUB: t[st.dst] = a - base[st.b.base][st.b.index]; continue;
-        case K_MUL: t[st.dst] = a * base[st.b.base][st.b.index]; continue;
-        case K_DIV: {
-            const extended b = base[st.b.base][st.b.index];
-            if (b == 0 || ((st.check & 2) && !std::isfinite(b))) return false;
-            t[st.dst] = a / b;
-            continue;
-        }
-        case K_FPOW: {
-            const extended p = base[st.b.base][st.b.index];
-            const extended q = base[st.c.base][st.c.index];
-            if (q == 1 && p == 2)
-                v = a * a;
-            else if (!fractionPower(a, p, q, v))
-                return false;
-            t[st.dst] = v;
-            continue;
-        }
-        case K_UNARY:
-            if (!ops::unary(st.op, a, v)) return false;
-            t[st.dst] = v;
-            continue;
-        case K_BINARY: {
-            const extended b = base[st.b.base][st.b.index];
-            if ((st.check & 2) && !std::isfinite(b)) return false;
-            if (!ops::binary(st.op, a, b, t[0], v)) return false;
-            t[st.dst] = v;
-            continue;
-        }
-        case K_TERNARY: {
-            const extended b = base[st.b.base][st.b.index];
-            const extended c = base[st.c.base][st.c.index];
-            if (((st.check & 2) && !std::isfinite(b)) || ((st.check & 4) && !std::isfinite(c)))
-                return false;
-            if (!ops::ternary(st.op, a, b, c, v)) return false;
-            t[st.dst] = v;
-            continue;
-        }
-        case K_MINMAX:
-            v = t[st.dst];
-            for (std::uint16_t i = 1; i < st.count; ++i)
-                v = st.op == OP_KLEINSTE ? std::fmin(v, t[st.dst + i])
-                                         : std::fmax(v, t[st.dst + i]);
-            t[st.dst] = v;
-            continue;
-        case K_CHECK: continue; // the operand was checked above
-        case K_CALL:
-            if (!callUserFunction(table, base[st.b.base][st.b.index], a, v)) return false;
-            t[st.dst] = v;
-            continue;
-        case K_SEQ:
-            if (!sequenceTerm(st.op - OP_RIJ, a, v)) return false;
-            t[st.dst] = v;
-            continue;
-        case K_JZ:
-            if (a == 0) s = first + st.jump;
-            continue;
-        case K_JMP: s = first + st.jump; continue;
-        case K_MOV: t[st.dst] = a; continue;
-        }
-    }
-    result = t[result_];
-    return std::isfinite(result) && std::fabs(result) <= GROOTSTE_WAARDE;
+extended FastProgram::run(const extended* slots, const extended& x, const TNameTable& table) const {
+    const Context c{{slots, &x, &secondValue, &thirdValue, constants}, &table};
+    return root_->fn(*root_, c);
 }
 
 } // namespace lumetra

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
 #include "engine/constanttext.h"
@@ -21,7 +22,7 @@ namespace {
 
 const char* const USAGE =
     "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]... [--domain VAN:TOT]\n"
-    "                      [--bytes] [--text] FORMULE [X...]\n"
+    "                      [--bytes] [--text] [--typed] FORMULE [X...]\n"
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n";
 
 struct Options {
@@ -32,6 +33,7 @@ struct Options {
     bool bytes = false;
     bool text = false;
     bool batch = false;
+    bool typed = false; // FORMULA is a key sequence typed into an empty formula
     std::string formula;
     bool haveFormula = false;
     std::vector<std::string> points;
@@ -78,7 +80,8 @@ std::string messageText(const CompileResult& r) {
     return r.message.empty() ? "Geen correct voorschrift" : formulaToUtf8(r.message);
 }
 
-CompileResult compile(const std::string& formulaUtf8, const Options& o) {
+// The formula in the engine's own 8-bit text.
+CompileResult compileText(const std::string& text, const Options& o) {
     CompileOptions c;
     c.xName = utf8ToCp1252(o.xName);
     c.yName = utf8ToCp1252(o.yName);
@@ -86,7 +89,11 @@ CompileResult compile(const std::string& formulaUtf8, const Options& o) {
     c.allowParameters = true;
     c.lower = o.lower;
     c.upper = o.upper;
-    return CompileFormula(formulaFromUtf8(formulaUtf8), c);
+    return CompileFormula(text, c);
+}
+
+CompileResult compile(const std::string& formulaUtf8, const Options& o) {
+    return compileText(formulaFromUtf8(formulaUtf8), o);
 }
 
 // Parameters get their given values, or 1.
@@ -183,6 +190,8 @@ int runEvalCli(int argc, char** argv) {
             o.bytes = true;
         } else if (a == "--text") {
             o.text = true;
+        } else if (a == "--typed") {
+            o.typed = true;
         } else if (a == "--batch") {
             o.batch = true;
         } else if (a == "--help" || a == "-h") {
@@ -209,7 +218,19 @@ int runEvalCli(int argc, char** argv) {
         std::cerr << USAGE;
         return 2;
     }
-    CompileResult r = compile(o.formula, o);
+    std::string text = formulaFromUtf8(o.formula);
+    if (o.typed) {
+        std::unique_ptr<teditnode> tree;
+        FormuleModel model(&tree);
+        std::string fout;
+        if (!typToetsen(model, o.formula, fout)) {
+            std::cout << "error: " << fout << '\n';
+            return 1;
+        }
+        text = lineairetekst(tree.get());
+        std::cout << "linear: " << formulaToUtf8(text) << '\n';
+    }
+    CompileResult r = compileText(text, o);
     if (!r.ok) {
         std::cout << "error: " << messageText(r) << '\n';
         return 1;

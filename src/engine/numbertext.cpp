@@ -198,6 +198,10 @@ std::string getaltekstmet(const Cijferregels& regels, int d, extended x) {
 
 } // namespace
 
+std::string algemeengetal(extended x) {
+    return algemeenformaat(x);
+}
+
 char decimaalteken() {
     return scheidingsteken;
 }

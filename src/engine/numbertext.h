@@ -25,6 +25,9 @@ std::string getaltekst7(int decimals, extended x);
 int decimalenvoor(extended x);
 // Decimals with which a table shows a start value or step.
 int tabeldecimalen(extended x);
+// General number format: the shortest text with at most 15 significant
+// digits, with the decimal separator; "1.5E-7" and "1E20" beyond fixed range.
+std::string algemeengetal(extended x);
 // Drops trailing zeros after the separator, then a trailing separator. Texts
 // without the separator, or in scientific notation, are returned unchanged.
 std::string zondernullen(const std::string& text);

@@ -1,0 +1,226 @@
+#include "editor/formulamodel.h"
+
+#include "engine/codepage.h"
+
+namespace lumetra {
+
+std::unique_ptr<teditnode> legeformule() {
+    auto root = maakknoop(LIJST, "hoofdlijst");
+    root->voegtoe(maakknoop(TEKSTVAK));
+    return root;
+}
+
+FormuleModel::FormuleModel(std::unique_ptr<teditnode>* boom) : boom_(boom) {
+    if (!*boom_) *boom_ = legeformule();
+    boomVervangen();
+}
+
+void FormuleModel::boomVervangen() {
+    st_.root = root();
+    st_.selectie = {};
+    st_.gemarkeerd = false;
+    st_.hermeten = true;
+}
+
+void FormuleModel::bewaar() {
+    ongedaan_.push_back(kopieerknoop(root()));
+    if (ongedaan_.size() > MAX_ONGEDAAN) ongedaan_.pop_front();
+}
+
+void FormuleModel::naCommando() {
+    st_.hermeten = true;
+    opschonenVolledig(root());
+    omwikkel(root());
+}
+
+void FormuleModel::ongedaanmaken() {
+    if (ongedaan_.empty()) return;
+    *boom_ = std::move(ongedaan_.back());
+    ongedaan_.pop_back();
+    boomVervangen();
+}
+
+void FormuleModel::opdracht(int code) {
+    if (code == OPD_ONGEDAAN) {
+        ongedaanmaken();
+        return;
+    }
+    bewaar();
+    if (!st_.kanchange) return;
+    auto typ = [&](std::string_view s) {
+        for (char c : s) lumetra::toets(st_, static_cast<unsigned char>(c));
+    };
+    switch (code) {
+    case OPD_BACKSPACE: lumetra::toets(st_, 8); break;
+    case OPD_PI: lumetra::toets(st_, 30); break;
+    case OPD_UITSCRIPT: uitscript(st_); break;
+    case OPD_WISSEN:
+        *boom_ = legeformule();
+        boomVervangen();
+        return;
+    case SJ_LOGN:
+    case SJ_NLOG:
+        // The word log, then the caret back to just after it (or before
+        // it), where the base goes.
+        typ("log()");
+        wismarkering(root());
+        st_.gemarkeerd = false;
+        for (int i = 0; i < (code == SJ_LOGN ? 2 : 5); ++i) toets(rechtsNaarLinks ? Toets::Rechts : Toets::Links, false);
+        voegsjabloon(st_, code);
+        break;
+    case OPD_PHI: lumetra::toets(st_, 255); break;
+    case OPD_KOMMA: typ(","); break;
+    case OPD_PLUS: typ("+"); break;
+    case OPD_MIN: typ("-"); break;
+    case OPD_MAAL: typ("*"); break;
+    case OPD_DEEL: typ("/"); break;
+    default: voegsjabloon(st_, code); break;
+    }
+    naCommando();
+}
+
+bool FormuleModel::ctrlToets(int keyCode) {
+    if (!st_.kanchange) return false;
+    switch (keyCode) {
+    case '9': opdracht(SJ_HAAKJES); return true;
+    case 'B': opdracht(SJ_BREUK); return true;
+    case 'P': opdracht(OPD_PI); return true;
+    case 'W': opdracht(SJ_WORTEL); return true;
+    case 'Z': opdracht(OPD_ONGEDAAN); return true;
+    case '\\': opdracht(SJ_ABSOLUUT); return true;
+    default: return false;
+    }
+}
+
+void FormuleModel::toets(Toets key, bool shift) {
+    if (!st_.kanchange) return;
+    teditnode* xx = x();
+    switch (key) {
+    case Toets::Links:
+    case Toets::Rechts:
+        if (shift) {
+            if (!st_.gemarkeerd) startselectie(st_);
+            if (key == Toets::Links)
+                selectielinks(st_);
+            else
+                selectierechts(st_);
+            markeerselectie(st_);
+            st_.gemarkeerd = heeftmarkering(root());
+        } else if ((key == Toets::Rechts) != rechtsNaarLinks) {
+            naarrechts(st_, xx);
+        } else {
+            naarlinks(st_, xx);
+        }
+        break;
+    case Toets::Home:
+    case Toets::End:
+        // Both put the caret before the whole formula.
+        root()->actief = nullptr;
+        root()->ervoor = true;
+        break;
+    case Toets::Omhoog:
+        if (!breukwissel(st_, xx, true)) {
+            if (!voorexponent(xx))
+                opdracht(SJ_MACHT);
+            else
+                naarrechts(st_, xx);
+        }
+        break;
+    case Toets::Omlaag: {
+        std::vector<teditnode*> pad;
+        cursorpad(root(), pad);
+        teditnode* diepste = nullptr;
+        for (teditnode* n : pad)
+            if (n->soort == BREUK || n->soort == MACHT || n->soort == LOGN || n->soort == NLOG ||
+                n->soort == INDEKS)
+                diepste = n;
+        if (!diepste) break;
+        if (diepste->soort == BREUK)
+            breukwissel(st_, xx, false);
+        else
+            opdracht(OPD_UITSCRIPT);
+        break;
+    }
+    case Toets::Delete:
+        wistoets(st_);
+        st_.hermeten = true;
+        break;
+    }
+}
+
+void FormuleModel::teken(unsigned char ch) {
+    if (ch == 26) return; // Ctrl+Z arrives as a character too; the key did the undo
+    if (st_.gemarkeerd && ch != 8) {
+        wismarkering(root());
+        st_.gemarkeerd = false;
+    }
+    bewaar();
+    lumetra::toets(st_, ch);
+    // Keep the tree tidy after every character, as after every command.
+    opschonenVolledig(root());
+    omwikkel(root());
+}
+
+void FormuleModel::typtekst(std::string_view text) {
+    bewaar();
+    for (char c : text) lumetra::toets(st_, static_cast<unsigned char>(c));
+    opschonenVolledig(root());
+    omwikkel(root());
+}
+
+bool typToetsen(FormuleModel& model, std::string_view keys, std::string& fout) {
+    struct Naam {
+        const char* naam;
+        int soort; // 0 key, 1 shift key, 2 character, 3 control key
+        int waarde;
+    };
+    static const Naam namen[] = {
+        {"Left", 0, static_cast<int>(Toets::Links)},
+        {"Right", 0, static_cast<int>(Toets::Rechts)},
+        {"Up", 0, static_cast<int>(Toets::Omhoog)},
+        {"Down", 0, static_cast<int>(Toets::Omlaag)},
+        {"Home", 0, static_cast<int>(Toets::Home)},
+        {"End", 0, static_cast<int>(Toets::End)},
+        {"Del", 0, static_cast<int>(Toets::Delete)},
+        {"Shift+Left", 1, static_cast<int>(Toets::Links)},
+        {"Shift+Right", 1, static_cast<int>(Toets::Rechts)},
+        {"BS", 2, 8},
+        {"{", 2, '{'},
+        {"Ctrl+B", 3, 'B'},
+        {"Ctrl+W", 3, 'W'},
+        {"Ctrl+9", 3, '9'},
+        {"Ctrl+P", 3, 'P'},
+        {"Ctrl+\\", 3, '\\'},
+        {"Ctrl+Z", 3, 'Z'},
+    };
+    const std::string tekst = formulaFromUtf8(keys);
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != '{') {
+            model.teken(static_cast<unsigned char>(tekst[i]));
+            continue;
+        }
+        std::size_t eind = tekst.find('}', i + 2);
+        if (eind == std::string::npos) {
+            fout = "toets zonder sluitende }: " + cp1252ToUtf8(tekst.substr(i));
+            return false;
+        }
+        std::string naam = tekst.substr(i + 1, eind - i - 1);
+        const Naam* gevonden = nullptr;
+        for (const Naam& n : namen)
+            if (naam == n.naam) gevonden = &n;
+        if (!gevonden) {
+            fout = "onbekende toets: {" + cp1252ToUtf8(naam) + "}";
+            return false;
+        }
+        switch (gevonden->soort) {
+        case 0: model.toets(static_cast<Toets>(gevonden->waarde), false); break;
+        case 1: model.toets(static_cast<Toets>(gevonden->waarde), true); break;
+        case 2: model.teken(static_cast<unsigned char>(gevonden->waarde)); break;
+        default: model.ctrlToets(gevonden->waarde); break;
+        }
+        i = eind;
+    }
+    return true;
+}
+
+} // namespace lumetra

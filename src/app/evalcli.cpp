@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/formulapng.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -22,7 +23,7 @@ namespace {
 
 const char* const USAGE =
     "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]... [--domain VAN:TOT]\n"
-    "                      [--bytes] [--text] [--typed] FORMULE [X...]\n"
+    "                      [--bytes] [--text] [--typed] [--png BESTAND] FORMULE [X...]\n"
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n";
 
 struct Options {
@@ -34,6 +35,7 @@ struct Options {
     bool text = false;
     bool batch = false;
     bool typed = false; // FORMULA is a key sequence typed into an empty formula
+    std::string png;    // where to write the formula's picture, when asked
     std::string formula;
     bool haveFormula = false;
     std::vector<std::string> points;
@@ -192,6 +194,8 @@ int runEvalCli(int argc, char** argv) {
             o.text = true;
         } else if (a == "--typed") {
             o.typed = true;
+        } else if (a == "--png") {
+            if (!value(o.png) || o.png.empty()) return std::cerr << USAGE, 2;
         } else if (a == "--batch") {
             o.batch = true;
         } else if (a == "--help" || a == "-h") {
@@ -213,14 +217,16 @@ int runEvalCli(int argc, char** argv) {
             o.haveFormula = true;
         }
     }
+    // A batch has no single formula to draw.
+    if (o.batch && !o.png.empty()) return std::cerr << USAGE, 2;
     if (o.batch) return runBatch(o);
     if (!o.haveFormula) {
         std::cerr << USAGE;
         return 2;
     }
     std::string text = formulaFromUtf8(o.formula);
+    std::unique_ptr<teditnode> tree;
     if (o.typed) {
-        std::unique_ptr<teditnode> tree;
         FormuleModel model(&tree);
         std::string fout;
         if (!typToetsen(model, o.formula, fout)) {
@@ -229,6 +235,19 @@ int runEvalCli(int argc, char** argv) {
         }
         text = lineairetekst(tree.get());
         std::cout << "linear: " << formulaToUtf8(text) << '\n';
+    }
+    if (!o.png.empty()) {
+        // A formula given as text becomes what a function made from text
+        // holds: one text box with the whole formula.
+        if (!tree) {
+            tree = maakknoop(LIJST, "hoofdlijst");
+            tree->voegtoe(maakknoop(TEKSTVAK, text));
+        }
+        std::string fout;
+        if (!writeFormulaPng(tree.get(), o.png, argv[0], fout)) {
+            std::cout << "error: " << fout << '\n';
+            return 1;
+        }
     }
     CompileResult r = compileText(text, o);
     if (!r.ok) {

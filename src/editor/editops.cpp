@@ -17,7 +17,8 @@ void plaatscursor(teditnode* n, bool voor) {
 
 // Makes every node from the root down to n part of the caret path.
 void zetpad(teditnode* n) {
-    for (; n->ouder; n = n->ouder) n->ouder->actief = n;
+    for (; n->ouder; n = n->ouder)
+        n->ouder->actief = n;
 }
 
 bool isEen(const teditnode* n, std::initializer_list<std::uint8_t> soorten) {
@@ -73,7 +74,9 @@ void stapLinks(teditnode* n) {
     }
 }
 
-std::unique_ptr<teditnode> legevak() { return maakknoop(TEKSTVAK); }
+std::unique_ptr<teditnode> legevak() {
+    return maakknoop(TEKSTVAK);
+}
 
 // Whether a node holds something that can be the base of a power: text, or a
 // structure other than an n-th root, a log with a base in front, or a table.
@@ -135,7 +138,8 @@ void maaksjabloon(int code, teditnode* l, int i, bool zonder) {
     }
     i = std::clamp(i, 0, l->count());
     teditnode* n = l->voegin(i, maakknoop(soort, naam));
-    bool basis = code == SJ_MACHT || code == SJ_KWADRAAT || code == SJ_DERDEMACHT || code == SJ_NLOG;
+    bool basis =
+        code == SJ_MACHT || code == SJ_KWADRAAT || code == SJ_DERDEMACHT || code == SJ_NLOG;
     if (zonder && basis) {
         // Nothing before the caret can be the base: a box for it comes first.
         teditnode* e = l->voegin(i, legevak());
@@ -172,11 +176,14 @@ void maaksjabloon(int code, teditnode* l, int i, bool zonder) {
 
 } // namespace
 
-bool neemtTeken(unsigned char ch) { return (ch >= 32 && ch <= 122) || ch == 30 || ch >= 128; }
+bool neemtTeken(unsigned char ch) {
+    return (ch >= 32 && ch <= 122) || ch == 30 || ch >= 128;
+}
 
 void cursorpad(teditnode* root, std::vector<teditnode*>& pad) {
     pad.clear();
-    for (teditnode* n = root; n; n = n->actief) pad.push_back(n);
+    for (teditnode* n = root; n; n = n->actief)
+        pad.push_back(n);
 }
 
 void naarrechts(EditState& st, teditnode* x) {
@@ -209,7 +216,8 @@ bool breukwissel(EditState& st, teditnode* x, bool omhoog) {
     while (q->ouder) {
         teditnode* p = q->ouder;
         if (p->soort == BREUK && p->count() == 2 && p->indexOf(q) == (omhoog ? 1 : 0)) {
-            for (teditnode* n = x; n != q; n = n->ouder) n->actief = nullptr;
+            for (teditnode* n = x; n != q; n = n->ouder)
+                n->actief = nullptr;
             q = p;
             gevonden = true;
             break;
@@ -244,7 +252,8 @@ void uitscript(EditState& st) {
 }
 
 void voegteken(teditnode* n, unsigned char ch, bool enter) {
-    while (n->actief) n = n->actief;
+    while (n->actief)
+        n = n->actief;
     if (n->isTekstvak()) {
         if (!neemtTeken(ch)) return;
         int pos = std::clamp(n->cursorpos, 0, n->lengte());
@@ -408,8 +417,8 @@ void voegsjabloon(EditState& st, int code) {
                 v = l;
             }
         }
-        bool zonder = isEen(x, {TEKSTVAK, HAAKJES, ABSOLUUT}) ? x->ervoor && links.empty()
-                                                               : links.empty();
+        bool zonder =
+            isEen(x, {TEKSTVAK, HAAKJES, ABSOLUUT}) ? x->ervoor && links.empty() : links.empty();
         maaksjabloon(code, v->ouder, v->positie() + 1, zonder);
         return;
     }
@@ -448,7 +457,8 @@ void markeerselectie(EditState& st) {
             k->deelgeselecteerd = true;
     } else {
         int van = std::max(s.selvan, 0), tot = std::min(s.seltot, k->count());
-        for (int i = van; i < tot; ++i) selecteeralles(k->kind(i));
+        for (int i = van; i < tot; ++i)
+            selecteeralles(k->kind(i));
     }
 }
 
@@ -562,7 +572,8 @@ void wisselectie(EditState& st) {
             // A power, row, log base or index: what is left is a plain row.
             k->soort = LIJST;
             int van = std::max(s.selvan, 0), tot = std::min(s.seltot, k->count());
-            for (int i = tot - 1; i >= van; --i) k->neemuit(i);
+            for (int i = tot - 1; i >= van; --i)
+                k->neemuit(i);
             k->actief = nullptr;
         }
     }
@@ -581,7 +592,8 @@ void aanwijzen(teditnode* n, int x, int y) {
         int pos = n->lengte();
         int vorige = 0;
         for (int i = 0; i < n->lengte(); ++i) {
-            int tot = tekstbreedte(n, std::string_view(n->tekst).substr(0, static_cast<std::size_t>(i) + 1));
+            int tot = tekstbreedte(
+                n, std::string_view(n->tekst).substr(0, static_cast<std::size_t>(i) + 1));
             if ((vorige + tot) / 2 > px) {
                 pos = i;
                 break;
@@ -622,7 +634,8 @@ void selecteerkader(EditState& st, teditnode* n, const Kader& r) {
         if (n->kader.right - n->kader.left <= spatie / 3) return;
         int vorige = 0;
         for (int i = 0; i < n->lengte(); ++i) {
-            int tot = tekstbreedte(n, std::string_view(n->tekst).substr(0, static_cast<std::size_t>(i) + 1));
+            int tot = tekstbreedte(
+                n, std::string_view(n->tekst).substr(0, static_cast<std::size_t>(i) + 1));
             int mid = (vorige + tot) / 2;
             if (n->selbegin < 0 && mid >= r.left - n->kader.left) n->selbegin = i;
             if (r.right - n->kader.left >= mid) n->seleinde = i + 1;
@@ -689,7 +702,8 @@ void selecteerkader(EditState& st, teditnode* n, const Kader& r) {
     }
     if (b < 0) return;
     if (b < a) {
-        for (int i = b; i <= a; ++i) selecteeralles(n->kind(i));
+        for (int i = b; i <= a; ++i)
+            selecteeralles(n->kind(i));
         s.knoop = n;
     }
     s.selvan = b;

@@ -48,7 +48,8 @@ void FormuleModel::opdracht(int code) {
     bewaar();
     if (!st_.kanchange) return;
     auto typ = [&](std::string_view s) {
-        for (char c : s) lumetra::toets(st_, static_cast<unsigned char>(c));
+        for (char c : s)
+            lumetra::toets(st_, static_cast<unsigned char>(c));
     };
     switch (code) {
     case OPD_BACKSPACE: lumetra::toets(st_, 8); break;
@@ -65,7 +66,8 @@ void FormuleModel::opdracht(int code) {
         typ("log()");
         wismarkering(root());
         st_.gemarkeerd = false;
-        for (int i = 0; i < (code == SJ_LOGN ? 2 : 5); ++i) toets(rechtsNaarLinks ? Toets::Rechts : Toets::Links, false);
+        for (int i = 0; i < (code == SJ_LOGN ? 2 : 5); ++i)
+            toets(rechtsNaarLinks ? Toets::Rechts : Toets::Links, false);
         voegsjabloon(st_, code);
         break;
     case OPD_PHI: lumetra::toets(st_, 255); break;
@@ -142,6 +144,8 @@ void FormuleModel::toets(Toets key, bool shift) {
         break;
     }
     case Toets::Delete:
+        // A deletion can be undone on its own, like a typed Backspace.
+        bewaar();
         wistoets(st_);
         st_.hermeten = true;
         break;
@@ -163,7 +167,8 @@ void FormuleModel::teken(unsigned char ch) {
 
 void FormuleModel::typtekst(std::string_view text) {
     bewaar();
-    for (char c : text) lumetra::toets(st_, static_cast<unsigned char>(c));
+    for (char c : text)
+        lumetra::toets(st_, static_cast<unsigned char>(c));
     opschonenVolledig(root());
     omwikkel(root());
 }

@@ -89,27 +89,15 @@ const teditnode* tabelknoop(const teditnode* root) {
 // square, arcsin, arccos, negation, unary plus, e, pi, the separator, the
 // fraction, fac and bin.
 bool complexInstructie(unsigned b) {
-    return b <= 136 || (b >= 138 && b <= 152) || (b >= 156 && b <= 158) || b == 160 ||
-           b == 161 || b == 163 || (b >= 180 && b <= 183) || b == 186 || b == 187 || b == 200 ||
-           b == 202;
+    return b <= 136 || (b >= 138 && b <= 152) || (b >= 156 && b <= 158) || b == 160 || b == 161 ||
+           b == 163 || (b >= 180 && b <= 183) || b == 186 || b == 187 || b == 200 || b == 202;
 }
 
-// Calls nested inside one call of a user function. The evaluator bounds how
-// deep calls nest, but a recursion that ends, such as
-// if(x<0; 0; [f](x-1) + [f](x-1)), doubles its work at every level; beyond
-// this many calls the value is undefined rather than the program stuck.
-constexpr long MAX_GENESTE_AANROEPEN = 100000;
-thread_local int aanroepdiepte = 0;
-thread_local long aanroepen = 0;
-
 // The name-table callback: the function registered under an entry evaluates
-// itself.
+// itself. The evaluator bounds how deep and how many such calls one
+// evaluation makes.
 bool roepAan(const void* data, extended x, extended& result) {
-    if (aanroepdiepte == 0) aanroepen = 0;
-    if (++aanroepen > MAX_GENESTE_AANROEPEN) return false;
-    ++aanroepdiepte;
     Evaluation e = static_cast<const tfunctie*>(data)->Evaluate(x);
-    --aanroepdiepte;
     result = e.value;
     return e.defined;
 }
@@ -148,10 +136,11 @@ tfunctie::tfunctie(const tfunctie& o)
       eenkleur(o.eenkleur), schuifparameter(o.schuifparameter), ingebruik(false),
       nietverbinden(o.nietverbinden), puntdichtheid(o.puntdichtheid),
       gehelegetallen(o.gehelegetallen), lijndikte(o.lijndikte), naam(o.naam),
-      compiled_(o.compiled_), slotparameters_(o.slotparameters_), foutmelding_(o.foutmelding_) {
-}
+      compiled_(o.compiled_), slotparameters_(o.slotparameters_), foutmelding_(o.foutmelding_) {}
 
-tfunctie::~tfunctie() { afmelden(); }
+tfunctie::~tfunctie() {
+    afmelden();
+}
 
 void tfunctie::afmelden() {
     if (!registratie_) return;
@@ -165,9 +154,13 @@ void tfunctie::afmelden() {
     if (tabel.FindFunctie(kaal) == e) tabel.VerwijderFunctie(kaal);
 }
 
-std::string tfunctie::LinearText() const { return lineairetekst(boom.get()); }
+std::string tfunctie::LinearText() const {
+    return lineairetekst(boom.get());
+}
 
-bool tfunctie::IsTabel() const { return istabel(boom.get()); }
+bool tfunctie::IsTabel() const {
+    return istabel(boom.get());
+}
 
 bool tfunctie::Check(const CheckOptions& o) {
     parameters.clear();
@@ -257,7 +250,9 @@ int tfunctie::AantalGrafieken() const {
     return schuifparameter || parameters.empty() ? 1 : aantalkopieen;
 }
 
-bool tfunctie::HeeftSchuifparameters() const { return !parameters.empty() && schuifparameter; }
+bool tfunctie::HeeftSchuifparameters() const {
+    return !parameters.empty() && schuifparameter;
+}
 
 void tfunctie::KopieerSchuif(const std::vector<Parameter>& lijst) {
     if (!HeeftSchuifparameters()) return;
@@ -344,7 +339,13 @@ void tfunctie::BouwTabel() {
 
 void tfunctie::Save(BinaryWriter& w) const {
     w.int32(kleur);
-    schrijfknoop(boom.get(), w);
+    if (boom) {
+        schrijfknoop(boom.get(), w);
+    } else {
+        // A function whose owner took its tree away is saved as an empty one.
+        w.byte(LIJST);
+        w.int32(0);
+    }
     const int n = compiled_.slotCount();
     w.int32(n);
     for (int i = 1; i <= n; ++i)

@@ -15,11 +15,10 @@
 #include "engine/compiler.h"
 #include "engine/evaluator.h"
 #include "platform/binaryio.h"
+#include "platform/bgr.h"
 
 namespace lumetra {
 
-// The colour value that lets the palette choose.
-inline constexpr std::int32_t AUTOKLEUR = 2147483647;
 
 // The document format version whose function records Save writes, and the
 // oldest one Load reads.
@@ -156,9 +155,9 @@ class tfunctie {
 
     // ---- fields ----
     std::int32_t kleur = AUTOKLEUR;
-    std::int32_t tekenkleur = 0;      // the colour of the current drawing pass
-    std::unique_ptr<teditnode> boom;  // root "hoofdlijst", or "tabellijst"
-    std::vector<Parameter> parameters; // in the order of their slots
+    std::int32_t tekenkleur = 0;       // the colour of the current drawing pass
+    std::unique_ptr<teditnode> boom;   // root "hoofdlijst", or "tabellijst"
+    std::vector<Parameter> parameters; // their slots are found by name
     std::vector<TRef> references;      // the user-function calls in the code
     std::int32_t aantalkopieen = 1;
     bool geldig = false;

@@ -21,14 +21,20 @@ constexpr int STAPEL = 125;
 // is undefined rather than slow.
 constexpr long long MAX_STROKEN = 10'000'000;
 
+// Calls of user functions that one evaluation may make in all. The depth
+// limit alone does not bound a recursion that ends but doubles its work at
+// every level, such as if(x<0; 0; [f](x-1) + [f](x-1)).
+constexpr long long MAX_AANROEPEN = 100'000;
+
 thread_local int callDepth = 0;
 thread_local long long stripBudget = 0;
+thread_local long long callBudget = 0;
 
 } // namespace
 
 bool callUserFunction(const TNameTable& table, extended slot, extended argument, extended& result) {
     const TFunDesc* e = table.byHandle(handleFromSlot(slot));
-    if (!e || !e->callback || callDepth >= MAX_AANROEPDIEPTE) return false;
+    if (!e || !e->callback || callDepth >= MAX_AANROEPDIEPTE || --callBudget < 0) return false;
     ++callDepth;
     extended v = 0;
     bool ok = e->callback(e->callbackData, argument, v);
@@ -276,7 +282,10 @@ inline Evaluation evaluate(const Compiled& f, const extended& x, const TNameTabl
     Evaluation e;
     // The budget of strips is shared by everything one outermost evaluation
     // computes, user functions it calls included.
-    if (callDepth == 0) stripBudget = MAX_STROKEN;
+    if (callDepth == 0) {
+        stripBudget = MAX_STROKEN;
+        callBudget = MAX_AANROEPEN;
+    }
     if (!inDomain(f, x)) return e;
     extended v;
     const FastProgram* p = fast ? f.program() : nullptr;

@@ -74,7 +74,10 @@ std::string BinaryReader::shortString() {
     if (len <= 0) return {};
     std::string raw = bytes(static_cast<std::size_t>(len));
     if (!ok_) return {};
-    return raw.substr(1);
+    // The length byte says how much of the record is text: a short string
+    // holds at most 255 characters, whatever the record's size claims.
+    const std::size_t n = static_cast<unsigned char>(raw[0]);
+    return raw.substr(1, n);
 }
 
 std::optional<std::string> BinaryReader::nulString(std::size_t max) {

@@ -42,8 +42,8 @@ class BinaryReader {
     // it is negative, above max, or more than the remaining bytes could hold.
     std::int32_t count(std::size_t minBytesEach, std::int32_t max);
 
-    // A string record: 32-bit L; 0 (or less) for an empty text, else L bytes
-    // of which the first, a length byte, is dropped.
+    // A string record: 32-bit L; 0 (or less) for an empty text, else L bytes:
+    // a length byte n and the text, of which the first n characters count.
     std::string shortString();
     // A NUL-terminated byte string: 32-bit length including the NUL, 0 for
     // none. The text returned stops at the first NUL.

@@ -1,10 +1,18 @@
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
+
+#include "editor/formulamodel.h"
+#include "editor/nodepainter.h"
 
 namespace {
 
@@ -65,13 +73,63 @@ INSTANTIATE_TEST_SUITE_P(
                 "code: 1 100 2 3 183 130 4 128 0\nslots: 4\nslot 1 = 2\nslot 2 = 1\nslot 3 = 2\n"
                 "slot 4 = 3\nparameters:\n",
                 0},
-        CliCase{"'x' abc", "error: geen getal: abc\n", 1}));
+        CliCase{"'x' abc", "error: geen getal: abc\n", 1},
+        CliCase{"--png /nonexistent-dir/f.png 'x' 1",
+                "error: kan het bestand /nonexistent-dir/f.png niet schrijven\n", 1},
+        CliCase{"--png", "", 2}, CliCase{"--batch --png f.png", "", 2}));
 
 TEST(EvalCliBatch, OneLinePerInputLine) {
     CliRun r = run("--batch", "x^2\t3\nsin(x\t1\n1/x\t0\na x\t2\ta=3\n\nx\t?\n(-8)^(1/3)\t0\n");
     EXPECT_EQ(r.out, "9\nerror: ) verwacht ipv \nundefined\n6\nerror: verwacht FORMULE<TAB>X\n"
                      "error: geen getal: ?\n-2\n");
     EXPECT_EQ(r.status, 0);
+}
+
+// --png draws the formula as the formula editor shows it: the picture in
+// the file is the one drawn here from the same tree, in the same font.
+TEST(EvalCliPng, WritesThePictureOfTheFormula) {
+    struct Case {
+        const char* args;
+        const char* out;
+        const char* formula;
+        bool typed;
+    };
+    const std::string file = testing::TempDir() + "eval_cli_formula.png";
+    for (Case c : {Case{"'x^2+1' 2", "5\n", "x^2+1", false},
+                   Case{"--typed '{Ctrl+B}1{Down}x'", "linear: _breuk(1 ; x)\n", "{Ctrl+B}1{Down}x",
+                        true}}) {
+        std::remove(file.c_str());
+        CliRun r = run("--png " + file + " " + c.args);
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.status, 0) << c.args;
+        QImage png(QString::fromStdString(file));
+        ASSERT_FALSE(png.isNull()) << c.args;
+
+        std::unique_ptr<lumetra::teditnode> tree;
+        if (c.typed) {
+            lumetra::FormuleModel model(&tree);
+            std::string fout;
+            ASSERT_TRUE(lumetra::typToetsen(model, c.formula, fout));
+        } else {
+            tree = lumetra::maakknoop(lumetra::LIJST, "hoofdlijst");
+            tree->voegtoe(lumetra::maakknoop(lumetra::TEKSTVAK, c.formula));
+        }
+        QFont font = QGuiApplication::font();
+        font.setPointSize(24);
+        QImage expected = lumetra::renderFormula(tree.get(), font);
+        EXPECT_EQ(png.size(), QSize(tree->breedte + 8, tree->hoogte + 6)) << c.args;
+        EXPECT_EQ(png.size(), expected.size()) << c.args;
+        png = png.convertToFormat(QImage::Format_RGB32);
+        int ink = 0, differing = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                ink += (png.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+                if (expected.valid(x, y)) differing += png.pixel(x, y) != expected.pixel(x, y);
+            }
+        EXPECT_GT(ink, 50) << c.args;
+        EXPECT_EQ(differing, 0) << c.args;
+    }
+    std::remove(file.c_str());
 }
 
 } // namespace

@@ -38,7 +38,9 @@ struct TypCase {
 
 class Sequences : public Typen, public ::testing::WithParamInterface<TypCase> {};
 
-TEST_P(Sequences, GiveTree) { EXPECT_EQ(typ(GetParam().keys), GetParam().tree) << GetParam().keys; }
+TEST_P(Sequences, GiveTree) {
+    EXPECT_EQ(typ(GetParam().keys), GetParam().tree) << GetParam().keys;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Editing, Sequences,
@@ -53,11 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypCase{"ab{Left}{Left}{BS}", "lijst['|ab']"},
         // Before a structure the first Backspace selects it, the second deletes it.
         TypCase{"{Ctrl+W}4{Right}{BS}{BS}", "|lijst['']"},
-        TypCase{"{Ctrl+W}{BS}", "lijst[|wortel['']]"},
-        TypCase{"{Ctrl+W}{BS}{BS}", "|lijst['']"},
+        TypCase{"{Ctrl+W}{BS}", "lijst[|wortel['']]"}, TypCase{"{Ctrl+W}{BS}{BS}", "|lijst['']"},
         // Braces and bars do not go into a text box, but next to a structure.
-        TypCase{"a|{{}", "lijst['a|']"},
-        TypCase{"{Ctrl+W}2{Right}|", "lijst[wortel['2'] '||']"},
+        TypCase{"a|{{}", "lijst['a|']"}, TypCase{"{Ctrl+W}2{Right}|", "lijst[wortel['2'] '||']"},
         // The square on an empty formula waits for its base; after x it follows x.
         // Up in a numerator makes a power there, as anywhere outside a denominator.
         TypCase{"{Ctrl+B}{Up}", "lijst[breuk[lijst['' macht['|']] '']]"},
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypCase{"abc{Shift+Left}{Shift+Left}{BS}", "lijst['a|']"},
         TypCase{"{Ctrl+\\}x", "lijst[abs['x|']]"}, TypCase{"{Ctrl+P}", "lijst['\x1e|']"},
         // Undo goes back one edit at a time.
-        TypCase{"ab{Ctrl+Z}", "lijst['a']|"}, TypCase{"{Ctrl+B}1{Ctrl+Z}", "lijst[breuk['' '']]|"}));
+        TypCase{"ab{Ctrl+Z}", "lijst['a']|"},
+        TypCase{"{Ctrl+B}1{Ctrl+Z}", "lijst[breuk['' '']]|"}));
 
 TEST_F(Typen, TypedFormulasGiveTheirValues) {
     struct Geval {
@@ -83,9 +84,12 @@ TEST_F(Typen, TypedFormulasGiveTheirValues) {
         extended x, waarde;
     };
     const Geval gevallen[] = {
-        {"{Ctrl+B}1{Down}x{Right}+1", 2, 1.5L}, {"1/(x+1)", 1, 0.5L},
-        {"{Ctrl+W}x", 9, 3},                    {"x{Up}3", 2, 8},
-        {"2{Ctrl+B}3{Down}4", 0, 2.75L},        {"{Ctrl+\\}x-3", -2, 5},
+        {"{Ctrl+B}1{Down}x{Right}+1", 2, 1.5L},
+        {"1/(x+1)", 1, 0.5L},
+        {"{Ctrl+W}x", 9, 3},
+        {"x{Up}3", 2, 8},
+        {"2{Ctrl+B}3{Down}4", 0, 2.75L},
+        {"{Ctrl+\\}x-3", -2, 5},
         {"{Ctrl+9}x+1{Right}{Up}2", 1, 4},
     };
     for (const Geval& g : gevallen) {
@@ -131,7 +135,8 @@ TEST_F(Typen, BackspaceAtTheStartOfABoxAfterAnotherBox) {
 }
 
 TEST_F(Typen, UndoIsBounded) {
-    for (std::size_t i = 0; i < FormuleModel::MAX_ONGEDAAN + 50; ++i) model.teken('x');
+    for (std::size_t i = 0; i < FormuleModel::MAX_ONGEDAAN + 50; ++i)
+        model.teken('x');
     EXPECT_EQ(model.aantalOngedaan(), FormuleModel::MAX_ONGEDAAN);
 }
 
@@ -175,7 +180,8 @@ TEST_F(Muis, ClickInATextBoxPutsTheCaretBetweenCharacters) {
     teditnode* vak = tree->kind(0);
     const int w = metriek.textWidth("a", 20);
     wispad(tree.get());
-    aanwijzen(tree.get(), vak->kader.left + 2 * w + w / 4, (vak->kader.top + vak->kader.bottom) / 2);
+    aanwijzen(tree.get(), vak->kader.left + 2 * w + w / 4,
+              (vak->kader.top + vak->kader.bottom) / 2);
     EXPECT_EQ(boom(tree.get()), "lijst['ab|cd']");
 }
 

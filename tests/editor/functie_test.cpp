@@ -337,8 +337,7 @@ const CheckOptions verplicht{
 INSTANTIATE_TEST_SUITE_P(
     Functie, Controle,
     ::testing::Values(CheckGeval{"B x^2 + a", metX, true, {"a", "b"}, ""},
-                      CheckGeval{"", metXLeeg, true, {}, ""},
-                      CheckGeval{"  ", metX, false, {}, ""},
+                      CheckGeval{"", metXLeeg, true, {}, ""}, CheckGeval{"  ", metX, false, {}, ""},
                       CheckGeval{"a x", zonderParameters, false, {}, "parameters niet toegestaan"},
                       CheckGeval{"y = 2x", metX, false, {}, ""},
                       CheckGeval{"y = 2x", vergelijking, true, {}, ""},
@@ -440,15 +439,13 @@ TEST_P(Constante, Berekend) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functie, Constante,
-                         ::testing::Values(ConstanteGeval{"2+3", true, 5},
-                                           ConstanteGeval{"sqrt(16)/2", true, 2},
-                                           ConstanteGeval{"2.5", true, 2.5L},
-                                           // No variables: x is a parameter, refused.
-                                           ConstanteGeval{"x+1", false, 0},
-                                           ConstanteGeval{"", false, 0},
-                                           ConstanteGeval{"1/0", false, 0},
-                                           ConstanteGeval{"2+", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Functie, Constante,
+    ::testing::Values(ConstanteGeval{"2+3", true, 5}, ConstanteGeval{"sqrt(16)/2", true, 2},
+                      ConstanteGeval{"2.5", true, 2.5L},
+                      // No variables: x is a parameter, refused.
+                      ConstanteGeval{"x+1", false, 0}, ConstanteGeval{"", false, 0},
+                      ConstanteGeval{"1/0", false, 0}, ConstanteGeval{"2+", false, 0}));
 
 TEST_F(Functie, DomeinEnGeheleGetallen) {
     tfunctie f("x^2");
@@ -685,12 +682,12 @@ TEST_F(Functie, TabelGesorteerdEersteVanGelijkeX) {
     EXPECT_EQ(t.boom->tekst, "tabellijst");
     EXPECT_EQ(t.LinearText(), "");
     EXPECT_EQ(t.compiled().code(), std::string(1, '\xcc'));
-    EXPECT_EQ(t.compiled().slots, (std::vector<extended>{0, 1, 1, 2, NIETGEZET, 3, 9, 4, 16, 5,
-                                                         1e12L, NIETGEZET}));
+    EXPECT_EQ(t.compiled().slots,
+              (std::vector<extended>{0, 1, 1, 2, NIETGEZET, 3, 9, 4, 16, 5, 1e12L, NIETGEZET}));
     struct {
         extended x, y;
-    } const gevallen[] = {{0.5L, NIETGEZET}, {1, 1},       {1.5L, NIETGEZET}, {2, NIETGEZET},
-                          {3, 9},            {3.5L, 12.5L}, {5, 1e12L},        {5.5L, NIETGEZET}};
+    } const gevallen[] = {{0.5L, NIETGEZET}, {1, 1},     {1.5L, NIETGEZET}, {2, NIETGEZET}, {3, 9},
+                          {3.5L, 12.5L},     {5, 1e12L}, {5.5L, NIETGEZET}};
     for (auto g : gevallen)
         EXPECT_EQ(waarde(t, g.x), g.y) << static_cast<double>(g.x);
     t.nietverbinden = true;
@@ -916,17 +913,16 @@ TEST_F(Functie, AfgebrokenRecordsWordenGeweigerd) {
     Record oud;
     Record tabel;
     tabel.tabel = {{1, 2}, {3, 4}};
-    const std::pair<std::string, int> records[] = {
-        {opgeslagen(*rijkeFunctie()), FUNCTIE_VERSIE},
-        {tabel.bytes(FUNCTIE_VERSIE), FUNCTIE_VERSIE},
-        {oud.bytes(5), 5},
-        {oud.bytes(1), 1}};
+    const std::pair<std::string, int> records[] = {{opgeslagen(*rijkeFunctie()), FUNCTIE_VERSIE},
+                                                   {tabel.bytes(FUNCTIE_VERSIE), FUNCTIE_VERSIE},
+                                                   {oud.bytes(5), 5},
+                                                   {oud.bytes(1), 1}};
     for (const auto& [bytes, versie] : records) {
         ASSERT_TRUE(geladen(bytes, versie));
         for (std::size_t n = 0; n < bytes.size(); ++n) {
             BinaryReader r(std::string_view(bytes).substr(0, n));
-            EXPECT_EQ(tfunctie::Load(r, versie), nullptr) << "cut at " << n << " of version "
-                                                          << versie;
+            EXPECT_EQ(tfunctie::Load(r, versie), nullptr)
+                << "cut at " << n << " of version " << versie;
             EXPECT_FALSE(r.ok());
         }
     }

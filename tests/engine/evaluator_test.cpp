@@ -256,6 +256,19 @@ TEST_F(UserFunctions, RecursionIsCutOff) {
     EXPECT_FALSE(Evaluate(g.compiled, 1).defined);
 }
 
+TEST_F(UserFunctions, RecursionThatDoublesItsWorkIsCutOff) {
+    define("f", "x");
+    CompileResult f = CompileFormula("if(x<0;0;[f](x-1)+[f](x-1)+1)", xOnly());
+    ASSERT_TRUE(f.ok) << f.message;
+    functions_["f"] = f.compiled;
+    Evaluation small = Evaluate(f.compiled, 3);
+    ASSERT_TRUE(small.defined);
+    EXPECT_EQ(small.value, 15);
+    // 2^31 calls would take minutes; the budget of calls stops it.
+    EXPECT_FALSE(Evaluate(f.compiled, 30).defined);
+    EXPECT_FALSE(EvaluateInterpreted(f.compiled, 30).defined);
+}
+
 TEST_F(UserFunctions, StaleOrForgedReferencesAreUndefined) {
     define("h", "2x");
     CompileResult r = CompileFormula("[h](x)", xOnly());

@@ -305,3 +305,25 @@ TEST(BinaryWriter, NulStringStoresLengthWithTheNul) {
 
 } // namespace
 } // namespace lumetra
+
+namespace {
+
+// The length byte, not the record size, says how long a short string is, so
+// a stored text never exceeds the 255 characters a writer can give it back.
+TEST(BinaryReaderShortString, LengthByteBoundsTheText) {
+    lumetra::BinaryWriter w;
+    w.int32(261);
+    w.byte(255);
+    w.bytes(std::string(260, 'a'));
+    w.int32(4);
+    w.byte(2);
+    w.bytes("xyz");
+    const std::string bytes = w.take();
+    lumetra::BinaryReader r(bytes);
+    EXPECT_EQ(r.shortString(), std::string(255, 'a'));
+    EXPECT_EQ(r.shortString(), "xy");
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.atEnd());
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "editor/formulamodel.h"
 
+#include <algorithm>
+
+#include "editor/nodestream.h"
 #include "engine/codepage.h"
 
 namespace lumetra {
@@ -171,6 +174,99 @@ void FormuleModel::typtekst(std::string_view text) {
         lumetra::toets(st_, static_cast<unsigned char>(c));
     opschonenVolledig(root());
     omwikkel(root());
+}
+
+FormuleModel::Knipsel FormuleModel::kopieer() const {
+    Knipsel k;
+    const tselection& s = st_.selectie;
+    if (!st_.gemarkeerd || !s.knoop) return k;
+    auto rij = maakknoop(LIJST, "hoofdlijst");
+    const teditnode* n = s.knoop;
+    if (n->isTekstvak()) {
+        const int van = std::clamp(s.selvan, 0, n->lengte());
+        const int tot = std::clamp(s.seltot, van, n->lengte());
+        if (tot == van) return k;
+        rij->voegtoe(maakknoop(TEKSTVAK, n->tekst.substr(static_cast<std::size_t>(van),
+                                                         static_cast<std::size_t>(tot - van))));
+    } else if (s.selvan == s.seltot) {
+        // A marked decoration stands for its whole structure.
+        rij->voegtoe(kopieerknoop(n));
+    } else {
+        for (int i = std::max(s.selvan, 0); i < std::min(s.seltot, n->count()); ++i)
+            rij->voegtoe(kopieerknoop(n->kind(i)));
+    }
+    if (rij->count() == 0) return k;
+    BinaryWriter w;
+    schrijfknoop(rij.get(), w);
+    k.knopen = w.take();
+    k.tekst = lineairetekst(rij.get());
+    return k;
+}
+
+FormuleModel::Knipsel FormuleModel::knip() {
+    Knipsel k = kopieer();
+    if (!k.knopen.empty() && st_.kanchange) {
+        bewaar();
+        wisselectie(st_);
+    }
+    return k;
+}
+
+bool FormuleModel::plak(const std::string& knopen, std::string_view tekst) {
+    if (!st_.kanchange) return false;
+    BinaryReader r(knopen);
+    std::unique_ptr<teditnode> rij = knopen.empty() ? nullptr : leesknoop(r, 30);
+    if (!rij || !r.ok() || rij->soort != LIJST || rij->count() == 0) {
+        if (tekst.empty()) return false;
+        typtekst(tekst);
+        return true;
+    }
+    bewaar();
+    if (st_.gemarkeerd) {
+        wisselectie(st_);
+    }
+    if (!root()->actief && root()->count() > 0) {
+        teditnode* c = root()->ervoor ? root()->eerste() : root()->laatste();
+        root()->actief = c;
+        c->actief = nullptr;
+        c->ervoor = root()->ervoor;
+        if (c->isTekstvak()) c->cursorpos = c->ervoor ? 0 : c->lengte();
+    }
+    teditnode* x = cursorknoop(root());
+    teditnode* ouder = x->ouder;
+    if (!ouder) return false;
+    if (ouder->soort == BREUK || ouder->soort == NWORTEL) {
+        // A slot of a fraction or root gets a row of its own, or the
+        // structure would gain parts.
+        const int k = ouder->indexOf(x);
+        auto slot = ouder->neemuit(k);
+        teditnode* rij2 = ouder->voegin(k, maakknoop(LIJST, "teller"));
+        x = rij2->voegtoe(std::move(slot));
+        rij2->actief = x;
+        ouder->actief = rij2;
+        ouder = rij2;
+    }
+    int plek = ouder->indexOf(x) + (x->ervoor ? 0 : 1);
+    if (x->isTekstvak()) {
+        // The caret inside a text box splits it around what is pasted.
+        const int pos = std::clamp(x->cursorpos, 0, x->lengte());
+        std::string rechts = x->tekst.substr(static_cast<std::size_t>(pos));
+        x->tekst.resize(static_cast<std::size_t>(pos));
+        plek = ouder->indexOf(x) + 1;
+        if (!rechts.empty()) ouder->voegin(plek, maakknoop(TEKSTVAK, rechts));
+    }
+    teditnode* laatste = nullptr;
+    while (rij->count() > 0)
+        laatste = ouder->voegin(plek++, rij->neemuit(0));
+    // The caret after what was pasted.
+    ouder->actief = laatste;
+    laatste->actief = nullptr;
+    laatste->ervoor = false;
+    if (laatste->isTekstvak()) laatste->cursorpos = laatste->lengte();
+    for (teditnode* n = ouder; n->ouder; n = n->ouder)
+        n->ouder->actief = n;
+    naCommando();
+    return true;
 }
 
 bool typToetsen(FormuleModel& model, std::string_view keys, std::string& fout) {

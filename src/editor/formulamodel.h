@@ -62,6 +62,20 @@ class FormuleModel {
     void ongedaanmaken();
     std::size_t aantalOngedaan() const { return ongedaan_.size(); }
 
+    // The clipboard: the marked part of the formula as a row of nodes (in
+    // their stream form) and as linear text for other programs.
+    struct Knipsel {
+        std::string
+            knopen;        // a lijst of the marked nodes, stream form; empty when nothing is marked
+        std::string tekst; // its linear text
+    };
+    Knipsel kopieer() const;
+    // Copies, then deletes the marked part.
+    Knipsel knip();
+    // Inserts nodes in stream form (or, when they are not valid, the text)
+    // at the caret; false when nothing could be inserted.
+    bool plak(const std::string& knopen, std::string_view tekst);
+
     bool rechtsNaarLinks = false;
 
     // The newest snapshots are kept; older ones fall off.

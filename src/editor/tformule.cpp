@@ -1,7 +1,10 @@
 #include "editor/tformule.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +18,9 @@ namespace lumetra {
 namespace {
 
 constexpr int KNIPPERTIJD = 500; // ms between caret blinks
+// Formula parts on the clipboard keep their structure in this form; other
+// programs get the linear text.
+const char* const KNIPSEL_MIME = "application/x-lumetra-formuledeel";
 const QColor CURSORKLEUR(0, 0, 255);
 
 } // namespace
@@ -224,6 +230,28 @@ void Tformule::keyPressEvent(QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
         key == Qt::Key_Return || key == Qt::Key_Enter || !kanchange()) {
         QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut)) {
+        const bool knippen = e->matches(QKeySequence::Cut);
+        FormuleModel::Knipsel k = knippen ? model_->knip() : model_->kopieer();
+        if (!k.knopen.empty()) {
+            auto* data = new QMimeData;
+            data->setData(KNIPSEL_MIME, QByteArray::fromStdString(k.knopen));
+            data->setText(fromCp1252(k.tekst));
+            QGuiApplication::clipboard()->setMimeData(data);
+        }
+        naBewerking();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data) {
+            model_->plak(data->data(KNIPSEL_MIME).toStdString(), toCp1252(data->text()));
+        }
+        naBewerking();
+        e->accept();
         return;
     }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;

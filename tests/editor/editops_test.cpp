@@ -203,3 +203,51 @@ TEST_F(Muis, DragAcrossCharactersSelectsThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Cut, copy and paste of formula parts go through the stream form, so a
+// fraction copied is a fraction pasted.
+TEST_F(Typen, CopyAndPasteAStructure) {
+    typ("{Ctrl+B}1{Down}x{Right}");
+    typ("{BS}"); // the caret after the fraction: Backspace marks it
+    ASSERT_TRUE(model.state().gemarkeerd);
+    FormuleModel::Knipsel k = model.kopieer();
+    ASSERT_FALSE(k.knopen.empty());
+    EXPECT_EQ(k.tekst, "_breuk(1 ; x)");
+    wismarkering(tree.get());
+    model.state().gemarkeerd = false;
+    typ("+");
+    ASSERT_TRUE(model.plak(k.knopen, k.tekst));
+    EXPECT_EQ(boom(tree.get()), "lijst[breuk['1' 'x'] '+' breuk['1' 'x']|]");
+    EXPECT_NEAR(static_cast<double>(waarde(4).value), 0.5, 1e-15) << lineair();
+}
+
+TEST_F(Typen, CutCharactersAndPasteThemIntoAnotherBox) {
+    typ("abc{Shift+Left}{Shift+Left}");
+    FormuleModel::Knipsel k = model.knip();
+    EXPECT_EQ(k.tekst, "bc");
+    EXPECT_EQ(lineair(), "a");
+    typ("{Home}{Right}");
+    ASSERT_TRUE(model.plak(k.knopen, k.tekst));
+    EXPECT_EQ(lineair(), "bca");
+    model.ongedaanmaken();
+    EXPECT_EQ(lineair(), "a");
+}
+
+TEST_F(Typen, PasteIntoAFractionSlotKeepsTheFraction) {
+    typ("x{Shift+Left}");
+    FormuleModel::Knipsel k = model.kopieer();
+    typ("{Right}+{Ctrl+B}");
+    ASSERT_TRUE(model.plak(k.knopen, k.tekst));
+    typ("{Down}2");
+    EXPECT_NEAR(static_cast<double>(waarde(3).value), 4.5, 1e-15) << lineair();
+}
+
+TEST_F(Typen, PasteOfForeignTextTypesIt) {
+    ASSERT_TRUE(model.plak("garbage", "2x"));
+    EXPECT_EQ(lineair(), "2x");
+    EXPECT_FALSE(model.plak("", ""));
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +195,25 @@ TEST_F(Control, RightToLeftKeepsTheRightEdge) {
     const int right = f->geometry().right();
     keys("x+1+x+1");
     EXPECT_EQ(f->geometry().right(), right);
+}
+
+TEST_F(Control, ClipboardCarriesFormulaParts) {
+    key(Qt::Key_B, Qt::ControlModifier);
+    keys("1");
+    key(Qt::Key_Down);
+    keys("x");
+    key(Qt::Key_Right);
+    key(Qt::Key_Backspace); // marks the fraction before the caret
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "_breuk(1 ; x)");
+    key(Qt::Key_Right); // clears nothing while marked; a character clears the marks
+    keys("+");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value(4), 0.5L) << linear();
+    // Text from elsewhere is typed in.
+    QGuiApplication::clipboard()->setText("-x");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value(4), -3.5L) << linear();
 }
 
 TEST_F(Control, TabMovesOnThroughTheForm) {

@@ -185,6 +185,37 @@ std::string iniRealText(extended value) {
     return out;
 }
 
+std::size_t IniDocument::FoldHash::operator()(std::string_view s) const noexcept {
+    // FNV-1a over the folded bytes.
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= foldByte(static_cast<unsigned char>(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool IniDocument::FoldEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldByte(static_cast<unsigned char>(a[i])) !=
+            foldByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The entry of a name, adding `next` for it when the name is new.
+std::size_t IniDocument::insert(NameMap& map, std::string_view name, std::size_t next,
+                                bool& added) {
+    if (auto it = map.find(name); it != map.end()) {
+        added = false;
+        return it->second;
+    }
+    map.emplace(std::string(name), next);
+    added = true;
+    return next;
+}
+
 IniDocument IniDocument::fromBytes(std::string_view bytes) {
     std::string converted;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
@@ -214,8 +245,8 @@ IniDocument IniDocument::fromBytes(std::string_view bytes) {
         std::string_view key = trim(line.substr(0, eq));
         if (key.empty()) continue;
         std::string_view value = unquote(trim(line.substr(eq + 1)));
-        auto [it, added] =
-            doc.index_[current].keys.try_emplace(fold(key), doc.sections_[current].entries.size());
+        bool added = false;
+        insert(doc.index_[current].keys, key, doc.sections_[current].entries.size(), added);
         if (added) doc.sections_[current].entries.push_back({std::string(key), std::string(value)});
     }
     return doc;
@@ -245,25 +276,26 @@ std::string IniDocument::toBytes() const {
 }
 
 std::size_t IniDocument::sectionFor(std::string_view section) {
-    auto [it, added] = sectionIndex_.try_emplace(fold(section), sections_.size());
+    bool added = false;
+    std::size_t s = insert(sectionIndex_, section, sections_.size(), added);
     if (added) {
         sections_.push_back({std::string(section), {}});
         index_.emplace_back();
     }
-    return it->second;
+    return s;
 }
 
 const IniDocument::Entry* IniDocument::find(std::string_view section, std::string_view key) const {
-    auto s = sectionIndex_.find(fold(section));
+    auto s = sectionIndex_.find(section);
     if (s == sectionIndex_.end()) return nullptr;
     const Index& idx = index_[s->second];
-    auto k = idx.keys.find(fold(key));
+    auto k = idx.keys.find(key);
     if (k == idx.keys.end()) return nullptr;
     return &sections_[s->second].entries[k->second];
 }
 
 bool IniDocument::hasSection(std::string_view section) const {
-    return sectionIndex_.contains(fold(section));
+    return sectionIndex_.contains(section);
 }
 
 bool IniDocument::hasKey(std::string_view section, std::string_view key) const {
@@ -312,11 +344,12 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     std::replace(v.begin(), v.end(), '\r', ' ');
     std::replace(v.begin(), v.end(), '\n', ' ');
     std::size_t s = sectionFor(section);
-    auto [it, added] = index_[s].keys.try_emplace(fold(key), sections_[s].entries.size());
+    bool added = false;
+    std::size_t e = insert(index_[s].keys, key, sections_[s].entries.size(), added);
     if (added)
         sections_[s].entries.push_back({std::string(key), std::move(v)});
     else
-        sections_[s].entries[it->second].value = std::move(v);
+        sections_[s].entries[e].value = std::move(v);
 }
 
 void IniDocument::writeInt(std::string_view section, std::string_view key, std::int32_t value) {

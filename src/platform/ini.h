@@ -66,15 +66,26 @@ class IniDocument {
     void writeReal(std::string_view section, std::string_view key, extended value);
 
   private:
-    struct Index {
-        std::unordered_map<std::string, std::size_t> keys; // folded key -> entry
+    // Lookups fold case on the fly rather than building folded copies.
+    struct FoldHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept;
     };
+    struct FoldEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using NameMap = std::unordered_map<std::string, std::size_t, FoldHash, FoldEqual>;
+    struct Index {
+        NameMap keys; // key -> entry
+    };
+    static std::size_t insert(NameMap& map, std::string_view name, std::size_t next, bool& added);
     const Entry* find(std::string_view section, std::string_view key) const;
     std::size_t sectionFor(std::string_view section);
 
     std::vector<Section> sections_;
-    std::vector<Index> index_;                                  // parallel to sections_
-    std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name -> section
+    std::vector<Index> index_; // parallel to sections_
+    NameMap sectionIndex_;     // name -> section
 };
 
 // The value texts of the settings file, on their own for callers that parse

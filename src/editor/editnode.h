@@ -52,10 +52,10 @@ class EditMetrics {
     // Width of "(" in the owner's font with its cell height set to px pixels.
     virtual int bracketWidth(int cellHeightPx) const = 0;
 
-    int regelhoogte = 0;   // text height of "H"
-    int spatiebreedte = 0; // text width of two spaces
-    int vmarge = 0;        // regelhoogte div 3
-    int hmarge = 0;        // spatiebreedte div 3
+    int regelhoogte = 0;                // text height of "H"
+    int spatiebreedte = 0;              // text width of two spaces
+    int vmarge = 0;                     // regelhoogte div 3
+    int hmarge = 0;                     // spatiebreedte div 3
     std::string bovenlabel, onderlabel; // row labels of table formulas
     bool rechtsNaarLinks = false;
     // Set by whoever draws: something is drawn selected.
@@ -91,7 +91,9 @@ class teditnode {
     int positie() const { return ouder ? ouder->indexOf(this) : -1; }
     // Inserts at i (appended when i is past the end); returns the child.
     teditnode* voegin(int i, std::unique_ptr<teditnode> child);
-    teditnode* voegtoe(std::unique_ptr<teditnode> child) { return voegin(count(), std::move(child)); }
+    teditnode* voegtoe(std::unique_ptr<teditnode> child) {
+        return voegin(count(), std::move(child));
+    }
     // Takes a child out; clears actief when it pointed there.
     std::unique_ptr<teditnode> neemuit(int i);
     void wiskinderen();
@@ -105,6 +107,18 @@ class teditnode {
 };
 
 std::unique_ptr<teditnode> maakknoop(std::uint8_t soort, std::string tekst = {});
+
+// The metrics of a node's owner; every measure zero for a node without one,
+// so a tree laid out or drawn before it has an owner is degenerate, not broken.
+const EditMetrics& metriekVan(const teditnode* n);
+// Runs of these letters are measured and drawn as one word.
+inline bool isWoordletter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+// The Greek letters, "*" and "-" stand in cells as wide as a "W".
+inline bool inWCel(unsigned char c) {
+    return c == 29 || c == 30 || c == 255 || c == '*' || c == '-';
+}
 
 // Marks and paths over a subtree.
 void wispad(teditnode* n);
@@ -125,7 +139,7 @@ int tekstbreedte(const teditnode* n, std::string_view text);
 void indelenboom(teditnode* root, const EditMetrics* owner, int fontSize);
 
 // Tidying.
-bool opschonen(teditnode* n);       // one pass; true when it changed anything
+bool opschonen(teditnode* n);            // one pass; true when it changed anything
 void opschonenVolledig(teditnode* root); // passes until one changes nothing
 void omwikkel(teditnode* n);
 void vulleeg(teditnode* n);

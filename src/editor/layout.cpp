@@ -6,8 +6,7 @@ namespace lumetra {
 
 namespace {
 
-// Stands in for an owner when a tree is laid out before it has one: every
-// measure is zero, so the layout is degenerate but defined.
+// Stands in for an owner when a tree has none yet.
 class GeenMetriek final : public EditMetrics {
   public:
     int textWidth(std::string_view, int) const override { return 0; }
@@ -16,12 +15,7 @@ class GeenMetriek final : public EditMetrics {
 };
 
 const EditMetrics& metriek(const teditnode* n) {
-    static const GeenMetriek geen;
-    return n && n->eigenaar ? *n->eigenaar : geen;
-}
-
-bool isLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return metriekVan(n);
 }
 
 // Width of a text at a point size. The Greek letters, "*" and "-" are drawn
@@ -33,12 +27,12 @@ int breedteBij(const EditMetrics& m, std::string_view text, int size) {
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 29 || c == 30 || c == '*' || c == '-' || c == 255) {
+        if (inWCel(c)) {
             som += w;
             ++i;
-        } else if (isLetter(c)) {
+        } else if (isWoordletter(c)) {
             std::size_t j = i;
-            while (j < text.size() && isLetter(static_cast<unsigned char>(text[j])))
+            while (j < text.size() && isWoordletter(static_cast<unsigned char>(text[j])))
                 ++j;
             som += m.textWidth(text.substr(i, j - i), size);
             i = j;
@@ -233,6 +227,11 @@ void Indeling::indelen(teditnode* n, int px, int py, int modus, int a) {
 }
 
 } // namespace
+
+const EditMetrics& metriekVan(const teditnode* n) {
+    static const GeenMetriek geen;
+    return n && n->eigenaar ? *n->eigenaar : geen;
+}
 
 void indelen(teditnode* n, int px, int py, int modus, int a) {
     if (!n) return;

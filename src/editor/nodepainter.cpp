@@ -13,27 +13,8 @@ namespace lumetra {
 
 namespace {
 
-// A node without an owner draws with zero margins; its rectangles are then
-// those of a degenerate layout anyway.
-class GeenMetriek final : public EditMetrics {
-  public:
-    int textWidth(std::string_view, int) const override { return 0; }
-    int textHeight(std::string_view, int) const override { return 0; }
-    int bracketWidth(int) const override { return 0; }
-};
-
 const EditMetrics& metriek(const teditnode* n) {
-    static const GeenMetriek geen;
-    return n && n->eigenaar ? *n->eigenaar : geen;
-}
-
-bool isLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// The characters drawn in a cell as wide as a "W", as the layout measures them.
-bool inCel(unsigned char c) {
-    return c == 29 || c == 30 || c == 255 || c == '*' || c == '-';
+    return metriekVan(n);
 }
 
 // Lines as heavy as the letters' strokes: one pixel at the sizes of a
@@ -261,7 +242,7 @@ void tekentekst(Canvas& c, const teditnode* n, int x, int y, std::string_view te
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
-        if (inCel(ch)) {
+        if (inWCel(ch)) {
             if (rtl) x -= w;
             tekenCel(c, ch, x, w, y);
             if (!rtl) x += w;
@@ -271,8 +252,8 @@ void tekentekst(Canvas& c, const teditnode* n, int x, int y, std::string_view te
         std::size_t j = i + 1;
         // A word is drawn whole, as it was measured, so its kerning holds;
         // right to left it keeps its reading order.
-        if (isLetter(ch))
-            while (j < text.size() && isLetter(static_cast<unsigned char>(text[j])))
+        if (isWoordletter(ch))
+            while (j < text.size() && isWoordletter(static_cast<unsigned char>(text[j])))
                 ++j;
         std::string stuk(text.substr(i, j - i));
         if (rtl && stuk.size() == 1) stuk[0] = gespiegeld(stuk[0]);

@@ -1,0 +1,208 @@
+// Whole drawing passes rendered offscreen and read back pixel by pixel: pole
+// lines, families in the colours of the cycle, dots, table points, text boxes.
+#include "plot/grafiektekenen.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/nametable.h"
+#include "engine/numbertext.h"
+#include "platform/colors.h"
+#include "plot/functielijst.h"
+#include "plot/textbox.h"
+
+namespace lumetra {
+namespace {
+
+constexpr int W = 640, H = 480; // -5..5 by -10..10: 64 pixels per x, 24 per y
+
+bool isKleur(const QImage& im, int x, int y, BgrColor c) {
+    return im.rect().contains(x, y) && QColor(im.pixel(x, y)) == toQColor(c);
+}
+
+// Is the colour anywhere within d pixels of (x, y)?
+bool kleurbij(const QImage& im, int x, int y, BgrColor c, int d = 1) {
+    for (int dy = -d; dy <= d; ++dy)
+        for (int dx = -d; dx <= d; ++dx)
+            if (isKleur(im, x + dx, y + dy, c)) return true;
+    return false;
+}
+
+class Tekenpas : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        zetDecimaalteken('.');
+        doc.assen.xnaam = "x";
+        doc.assen.ynaam = "y";
+    }
+    void TearDown() override { naamtabel().verwijderGebruikersfuncties(); }
+
+    tfunctie* voegtoe(const std::string& formule) {
+        auto f = std::make_unique<tfunctie>(formule);
+        CheckOptions o;
+        o.xName = "x";
+        f->Check(o); // as the formula dialog does: the parameters become known
+        tfunctie* p = f.get();
+        doc.voegtoe(std::move(f));
+        return p;
+    }
+
+    QImage teken() {
+        doc.registreer();
+        QImage beeld = offscreenBitmap(QSize(W, H));
+        QPainter painter(&beeld);
+        Canvas c(painter);
+        resultaat = tekenpas(doc, c, QSize(W, H));
+        return beeld;
+    }
+
+    tfunctielijst doc;
+    Tekenpasresultaat resultaat;
+};
+
+TEST_F(Tekenpas, ReciprocalHasARedDashedPoleLineAndNoJoin) {
+    voegtoe("1/x");
+    const QImage beeld = teken();
+    // Dashes of 10 pixels every 20 down the column of x = 0, over the axis.
+    for (int y = 0; y < H; ++y)
+        EXPECT_EQ(isKleur(beeld, 320, y, bgr::red), y % 20 < 10) << "row " << y;
+    // Beside the pole the branches are far outside the picture: any graph
+    // pixel there would be a line joining them.
+    for (int x = 317; x <= 323; ++x)
+        for (int y = 0; y < H; ++y)
+            ASSERT_FALSE(isKleur(beeld, x, y, kleurenpalet[0])) << x << "," << y;
+    // Both branches are drawn: y = 1/x at x = ±2 and ±0.25.
+    for (auto [x, y] : {std::pair{448, 228}, {192, 252}, {336, 144}, {304, 336}})
+        EXPECT_TRUE(kleurbij(beeld, x, y, kleurenpalet[0])) << x << "," << y;
+    EXPECT_GT(resultaat.evaluaties, W);
+}
+
+TEST_F(Tekenpas, FamilyMembersTakeTheColoursOfTheCycleInTurn) {
+    tfunctie* f = voegtoe("a*x");
+    for (bool eenkleur : {false, true}) {
+        doc.registreer();
+        f->schuifparameter = false;
+        f->aantalkopieen = 5;
+        f->eenkleur = eenkleur;
+        const QImage beeld = teken();
+        // At x = 1.5 member s (a = s + 1) is at y = 1.5·(s + 1).
+        for (int s = 0; s < 5; ++s) {
+            const BgrColor kleur = eenkleur ? kleurenpalet[0] : kleurenpalet[s];
+            EXPECT_TRUE(kleurbij(beeld, 416, 240 - 36 * (s + 1), kleur))
+                << "member " << s << (eenkleur ? " one colour" : "");
+        }
+    }
+}
+
+TEST_F(Tekenpas, WholeNumberDotsAreFilledCircles) {
+    tfunctie* f = voegtoe("x^2/4");
+    doc.registreer();
+    f->gehelegetallen = true;
+    const QImage beeld = teken();
+    // (2, 1) and (-3, 2.25): radius 4 for eleven whole numbers.
+    for (auto [x, y] : {std::pair{448, 216}, {128, 186}}) {
+        for (int d = -3; d <= 3; ++d) {
+            EXPECT_TRUE(isKleur(beeld, x + d, y, kleurenpalet[0])) << x << "+" << d;
+            EXPECT_TRUE(isKleur(beeld, x, y + d, kleurenpalet[0])) << y << "+" << d;
+        }
+        EXPECT_FALSE(isKleur(beeld, x + 6, y, kleurenpalet[0]));
+    }
+    // Nothing is drawn between the dots.
+    EXPECT_FALSE(kleurbij(beeld, 480, 240 - 24 * 2.5 * 2.5 / 4, kleurenpalet[0], 0));
+}
+
+TEST_F(Tekenpas, TablePointsWithoutConnectionsAreOnlyCircles) {
+    auto t = std::make_unique<tfunctie>();
+    const std::vector<ttabelrec> rijen = {{1.5, 2.5, {}, {}}, {3.5, 7.5, {}, {}}};
+    t->ZetTabel(rijen);
+    t->puntenaan = true;
+    t->nietverbinden = true;
+    t->kleur = bgr::green;
+    doc.voegtoe(std::move(t));
+    const QImage beeld = teken();
+    // A ring of radius 3 round (1.5, 2.5) at (416, 180), open inside.
+    EXPECT_TRUE(isKleur(beeld, 419, 180, bgr::green));
+    EXPECT_TRUE(isKleur(beeld, 416, 177, bgr::green));
+    EXPECT_FALSE(isKleur(beeld, 416, 180, bgr::green));
+    // Halfway to the second point (2.5, 5) there is no line.
+    EXPECT_FALSE(kleurbij(beeld, 480, 120, bgr::green, 2));
+}
+
+TEST_F(Tekenpas, HiddenFunctionsAreNotDrawnAndOwnColoursKept) {
+    voegtoe("x")->tonen = false;
+    tfunctie* g = voegtoe("-x");
+    g->kleur = bgr::fuchsia;
+    const QImage beeld = teken();
+    EXPECT_FALSE(kleurbij(beeld, 384, 216, kleurenpalet[0], 2)); // y = x at x = 1
+    EXPECT_TRUE(kleurbij(beeld, 384, 264, bgr::fuchsia));        // y = -x at x = 1
+}
+
+TEST_F(Tekenpas, TextBoxesAreDrawnOnTopAndRememberTheirFrame) {
+    voegtoe("0");
+    ttextbox box;
+    box.regels = {"Hallo", "wereld"};
+    box.vulkleur = bgr::yellow;
+    box.kaderkleur = bgr::red;
+    doc.textboxen.push_back(box);
+    const QImage beeld = teken();
+    const auto& k = doc.textboxen[0].kader;
+    ASSERT_LT(k.left, 320);
+    ASSERT_GT(k.right, 320);
+    ASSERT_LT(k.top, 240);
+    ASSERT_GT(k.bottom, 240);
+    EXPECT_TRUE(isKleur(beeld, k.left, 240, bgr::red));
+    EXPECT_TRUE(isKleur(beeld, k.left + 2, k.top + 2, bgr::yellow));
+    // The graph y = 0 runs under the box, not through it.
+    EXPECT_FALSE(isKleur(beeld, k.left + 2, 240, kleurenpalet[0]));
+}
+
+TEST_F(Tekenpas, CurvesAreDrawnOverTheirParameterRange) {
+    CheckOptions o;
+    o.xName = KROMMEVARIABELE;
+    auto x = std::make_unique<tfunctie>("cos(t)");
+    auto y = std::make_unique<tfunctie>("4*sin(t)");
+    x->Check(o);
+    y->Check(o);
+    auto k = std::make_unique<tkromme>(std::move(x), std::move(y));
+    k->tmin = 0;
+    k->tmax = 3.14159265358979L; // the upper half of an ellipse
+    doc.voegtoe(std::move(k));
+    const QImage beeld = teken();
+    EXPECT_TRUE(resultaat.melding.empty());
+    // (cos t, 4 sin t) at t = π/4 and 3π/4; the lower half is not drawn.
+    EXPECT_TRUE(kleurbij(beeld, 365, 172, kleurenpalet[0]));
+    EXPECT_TRUE(kleurbij(beeld, 275, 172, kleurenpalet[0]));
+    EXPECT_FALSE(kleurbij(beeld, 365, 308, kleurenpalet[0], 3));
+}
+
+TEST(Plotfunctie, LeavesThePenAsItFoundIt) {
+    tfunctie f("1/x");
+    ASSERT_TRUE(f.CompileForAxes(AsNamen{}, false));
+    QImage beeld = offscreenBitmap(QSize(W, H));
+    QPainter painter(&beeld);
+    Canvas c(painter);
+    const CanvasPen pen{bgr::olive, 3, PenStyle::Dot};
+    c.setPen(pen);
+    Tekenbereik b;
+    b.W = W;
+    b.H = H;
+    b.afbeelding.xschaal = 64;
+    b.afbeelding.xverschuiving = 320;
+    b.afbeelding.xperpixel = 1.0L / 64;
+    b.afbeelding.yschaal = -24;
+    b.afbeelding.yverschuiving = 240;
+    b.afbeelding.yperpixel = -1.0L / 24;
+    b.afbeelding.ondermarge = 20; // a label strip: the plot area ends at row 460
+    EXPECT_GT(plotfunctie(f, b, bgr::blue, c), 0);
+    EXPECT_EQ(c.pen(), pen);
+    // The pole line stops at the plot area, and so does the graph.
+    EXPECT_TRUE(isKleur(beeld, 320, 440, bgr::red));
+    for (int y = 460; y < H; ++y)
+        EXPECT_FALSE(isKleur(beeld, 320, y, bgr::red)) << y;
+}
+
+} // namespace
+} // namespace lumetra

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "editor_test_util.h"
 #include "tree_builders.h"
 
 using namespace lumetra;
@@ -21,20 +22,7 @@ Rect rect(const teditnode* n) {
 // the point size, so layouts can be worked out by hand. At the 20 points the
 // tests use: a character 14 wide and 20 high, regelhoogte 20, spatiebreedte
 // 28, vmarge 6, hmarge 9; a bracket is a quarter of its height wide.
-class Vast : public EditMetrics {
-  public:
-    Vast() {
-        regelhoogte = textHeight("H", 20);
-        spatiebreedte = textWidth("  ", 20);
-        vmarge = regelhoogte / 3;
-        hmarge = spatiebreedte / 3;
-    }
-    int textWidth(std::string_view text, int size) const override {
-        return 7 * static_cast<int>(text.size()) * size / 10;
-    }
-    int textHeight(std::string_view, int size) const override { return size; }
-    int bracketWidth(int px) const override { return px / 4; }
-};
+using Vast = test::VasteMetriek;
 
 class Layout : public ::testing::Test {
   protected:

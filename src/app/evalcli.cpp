@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cligetal.h"
 #include "app/formulapng.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
@@ -45,22 +46,6 @@ std::string lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-// A plain number, or a constant text such as "pi/2" or "2π".
-bool parseNumber(const std::string& s, extended& v) {
-    if (s.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    v = std::strtold(s.c_str(), &end);
-    if (end && *end == '\0' && errno == 0) return true;
-    std::string t = formulaFromUtf8(s);
-    for (std::size_t i = 0; i + 1 < t.size(); ++i)
-        if ((t[i] == 'p' || t[i] == 'P') && (t[i + 1] == 'i' || t[i + 1] == 'I'))
-            t.replace(i, 2, 1, PI_TEKEN);
-    Evaluation e = EvaluateConstantText(t);
-    v = e.value;
-    return e.defined;
 }
 
 bool parseAssignment(const std::string& s, std::map<std::string, extended>& params) {

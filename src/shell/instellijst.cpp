@@ -88,6 +88,7 @@ tinstellijst leesprofielen(std::string_view bytes) {
     lijst.wachtwoord =
         twachtwoord::uitBestand(doc.readString(SECTIE_ALGEMEEN, SLEUTEL_WACHTWOORDHASH, ""),
                                 doc.readString(SECTIE_ALGEMEEN, SLEUTEL_OUD_WACHTWOORD, ""));
+    lijst.helpsite = doc.readString(SECTIE_ALGEMEEN, SLEUTEL_HELPSITE, "");
     return lijst;
 }
 
@@ -97,6 +98,7 @@ std::string schrijfprofielen(const tinstellijst& lijst) {
                  static_cast<std::int32_t>(lijst.profielen.size()));
     if (std::string hash = lijst.wachtwoord.bestandstekst(); !hash.empty())
         doc.writeString(SECTIE_ALGEMEEN, SLEUTEL_WACHTWOORDHASH, hash);
+    if (!lijst.helpsite.empty()) doc.writeString(SECTIE_ALGEMEEN, SLEUTEL_HELPSITE, lijst.helpsite);
 
     std::int32_t i = 0;
     for (const tinstelobject& p : lijst.profielen) {

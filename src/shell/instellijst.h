@@ -15,6 +15,9 @@ namespace lumetra {
 struct tinstellijst {
     std::vector<tinstelobject> profielen;
     twachtwoord wachtwoord; // none when empty
+    // The help site the "Help" buttons open, e.g. a school's own copy of the
+    // pages; empty for the pages that ship with the program.
+    std::string helpsite;
 
     // One built-in profile and no password: what a program without a
     // settings file works with.
@@ -27,6 +30,7 @@ inline constexpr std::string_view SLEUTEL_AANTAL = "aantal";
 inline constexpr std::string_view SLEUTEL_WACHTWOORDHASH = "wachtwoordhash";
 // The password with its bits inverted, as older files hold it: read, never written.
 inline constexpr std::string_view SLEUTEL_OUD_WACHTWOORD = "wachtwoord";
+inline constexpr std::string_view SLEUTEL_HELPSITE = "helpsite";
 
 // More profiles than a start menu list can sensibly show; a file that claims
 // more is read up to here.

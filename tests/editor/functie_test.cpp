@@ -8,7 +8,10 @@
 #include <limits>
 #include <optional>
 
+#include "../support/maakparam.h"
+
 using namespace lumetra;
+using lumetra::test::maakParam;
 
 namespace {
 
@@ -39,15 +42,6 @@ std::unique_ptr<tfunctie> geladen(std::string_view bytes, int version = FUNCTIE_
     return f;
 }
 
-tparam maakParam(extended waarde, extended stap, extended van, extended tot, extended begin) {
-    tparam p;
-    p.waarde = waarde;
-    p.stap = stap;
-    p.van = van;
-    p.tot = tot;
-    p.begin = begin;
-    return p;
-}
 
 AsNamen assen(std::string x, std::string y = "y") {
     AsNamen a;

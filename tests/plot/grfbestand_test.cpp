@@ -5,13 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "engine/nametable.h"
+#include "../support/webserver.h"
 
 using namespace lumetra;
 
@@ -113,21 +112,10 @@ TEST_F(GrfBestand, GrfWordtAlleenAanEenNaamZonderPuntToegevoegd) {
 
 TEST_F(GrfBestand, LadenVanEenWebadres) {
     const QByteArray bytes = QByteArray::fromStdString(schrijfgrf(doc));
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        QTcpSocket* s = server.nextPendingConnection();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [s, &bytes] {
-            const QByteArray verzoek = s->readAll();
-            const bool gevonden = verzoek.startsWith("GET /les/doc.grf ");
-            s->write(gevonden ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n");
-            const QByteArray inhoud = gevonden ? bytes : QByteArray();
-            s->write("Content-Length: " + QByteArray::number(inhoud.size()) +
-                     "\r\nConnection: close\r\n\r\n" + inhoud);
-            s->disconnectFromHost();
-        });
-    });
-    const QString basis = QStringLiteral("HTTP:\\\\127.0.0.1:%1").arg(server.serverPort());
+    test::Webserver server;
+    ASSERT_TRUE(server.luistert());
+    server.zet("/les/doc.grf", bytes);
+    const QString basis = QStringLiteral("HTTP:\\\\127.0.0.1:%1").arg(server.poort());
 
     GrfGeladen g = laadgrf(basis + QStringLiteral("\\les\\doc.grf"));
     ASSERT_TRUE(g.ok()) << g.melding.toStdString();

@@ -22,6 +22,7 @@ TEST_F(Instellijst, EveryKeyOfThreeProfilesAndThePasswordSurviveWriteAndRead) {
         zetDecimaalteken(scheiding);
         tinstellijst lijst = drieProfielen();
         lijst.wachtwoord = twachtwoord::nieuw("Geheim42", test::testiteraties);
+        lijst.helpsite = "https://school.example/lumetra/";
 
         const std::string bytes = schrijfprofielen(lijst);
         const tinstellijst terug = leesprofielen(bytes);
@@ -31,6 +32,7 @@ TEST_F(Instellijst, EveryKeyOfThreeProfilesAndThePasswordSurviveWriteAndRead) {
             EXPECT_EQ(terug.profielen[i], lijst.profielen[i]) << "profile " << i;
         EXPECT_TRUE(terug.wachtwoord.klopt("Geheim42"));
         EXPECT_FALSE(terug.wachtwoord.klopt("geheim42"));
+        EXPECT_EQ(terug.helpsite, lijst.helpsite);
         // Nothing is lost or reformatted the second time round.
         EXPECT_EQ(schrijfprofielen(terug), bytes);
     }

@@ -1,0 +1,44 @@
+#pragma once
+// The help pages: every window's "Help" button names its help context, and
+// the page of that context opens in the user's web browser, from the help
+// site when one is set, else from the pages that ship with the program.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace lumetra {
+
+struct thelprecord {
+    std::int32_t context;
+    const char* pagina;
+};
+
+inline constexpr std::size_t aantalhelprecords = 33;
+extern const std::array<thelprecord, aantalhelprecords> helprecords;
+
+// The page name of a context ("grafieken" for 1); empty for an unknown one.
+QString helppagina(std::int32_t context);
+
+// The help site, e.g. "https://school.example/lumetra/"; only an http or
+// https address is used, anything else means the shipped pages.
+void zetHelpbasis(const QString& basis);
+// The folders that may hold the shipped pages in a folder "help", in the
+// order they are tried. Until set: the working folder, the program's folder
+// and the installed data folder.
+void zetHelpmappen(const QStringList& mappen);
+// Who opens the address; tests look at it instead of starting a browser.
+// An empty function restores the desktop's browser.
+void zetHelpOpener(std::function<bool(const QUrl&)> opener);
+
+// The address of a context's page: on the help site, or the shipped page as
+// a file. Invalid when the context is unknown or its page cannot be found.
+QUrl helpadres(std::int32_t context);
+
+// Opens the page of a context; false when there is none or it did not open.
+bool toonhelp(std::int32_t context);
+
+} // namespace lumetra

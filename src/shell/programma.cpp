@@ -1,0 +1,146 @@
+#include "shell/programma.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "engine/codepage.h"
+#include "platform/download.h"
+#include "plot/grfbestand.h"
+
+namespace lumetra {
+
+namespace {
+
+QString utf8(const std::string& cp1252) {
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+// A file a profile names: an absolute path as it is, otherwise the first of
+// the program's folders that holds it.
+QString profielbestand(const std::string& naam, const Programmamappen& mappen) {
+    const QString n = utf8(naam).trimmed();
+    if (n.isEmpty()) return {};
+    if (isurl(n)) return n;
+    if (QDir::isAbsolutePath(n)) return QFileInfo::exists(n) ? n : QString();
+    return vindmeegeleverd(n, mappen.zoekmappen());
+}
+
+tinstellijst leesprofielenvan(const QString& bron) {
+    if (isurl(bron)) {
+        const DownloadResultaat d = downloaden(bron);
+        if (!d.ok) return tinstellijst::ingebouwd();
+        return leesprofielen(std::string_view(d.bytes.constData(), std::size_t(d.bytes.size())));
+    }
+    return leesprofielenbestand(bron).lijst;
+}
+
+void opendocumenten(Programma& p) {
+    for (const Startdocument& d : p.start.documenten) {
+        switch (d.soort) {
+        case Documentsoort::Grafiek: {
+            GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
+            if (g.ok()) {
+                p.grafiek = std::move(g.document);
+                p.standaardgrafiek = false;
+            } else if (!g.melding.isEmpty()) {
+                p.startmeldingen << g.melding;
+            }
+            break;
+        }
+        case Documentsoort::Zoeklijst: p.zoeklijst = d.pad; break;
+        default:
+            p.startmeldingen << QStringLiteral("Dit soort document kan Lumetra nog niet openen: %1")
+                                    .arg(d.pad);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+Programmamappen programmamappen() {
+    Programmamappen m;
+    m.werkmap = QDir::currentPath();
+    m.programmamap = QCoreApplication::applicationDirPath();
+    m.datamap = QDir::cleanPath(m.programmamap + QStringLiteral("/../share/lumetra"));
+    m.configmap = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return m;
+}
+
+AsInstellingen asinstellingen(const tinstelobject& profiel) {
+    AsInstellingen a;
+    a.xaxis = profiel.assen.xaxis;
+    a.yaxis = profiel.assen.yaxis;
+    a.eenheidx = profiel.assen.eenheidx;
+    a.eenheidy = profiel.assen.eenheidy;
+    a.from = profiel.from;
+    a.to = profiel.to;
+    a.asdikte = profiel.dikteassen;
+    a.rastersoort = profiel.lijn;
+    a.left_to_right = profiel.left_to_right;
+    return a;
+}
+
+Programma::Programma() : profielen(tinstellijst::ingebouwd()) {}
+
+std::unique_ptr<tfunctielijst> Programma::nieuwgrafiek() const {
+    return std::make_unique<tfunctielijst>(asinstellingen(profiel()), profiel().diktegrafiek);
+}
+
+void Programma::kiesprofiel(std::size_t i) {
+    if (i >= profielen.profielen.size()) return;
+    huidig = i;
+    // The reading direction is the program's, not a class's: this edition
+    // reads from left to right whatever the profile holds.
+    profiel().left_to_right = true;
+    pasprofieltoe();
+    if (standaardgrafiek) grafiek = nieuwgrafiek();
+}
+
+void Programma::pasprofieltoe() {
+    Toepasomgeving o;
+    o.programmamap = mappen.programmamap;
+    if (!start.startdocumentmap.isEmpty())
+        o.startdocument = QDir(start.startdocumentmap).filePath(QStringLiteral("document"));
+    o.standaardmap = mappen.werkmap;
+    toepassing = toepassen(profiel(), o);
+}
+
+void opstarten(Programma& p, const QStringList& args, const Programmamappen& mappen, QSize scherm) {
+    p.mappen = mappen;
+    p.start = beginstatus(scherm);
+    p.start.parameterlijst = verzamelparameters(args, mappen.werkmap);
+    verwerkparameters(p.start, {mappen.werkmap, scherm});
+
+    const Instellingenplek plek =
+        instellingenplek(p.start.instellingenbestand, mappen.programmamap, mappen.configmap);
+    p.instellingenbestand = plek.bron;
+    p.bewaarpad = plek.bewaarpad;
+    p.profielen = leesprofielenvan(plek.bron);
+    if (p.profielen.profielen.empty()) p.profielen.profielen.push_back(tinstelobject::ingebouwd());
+    p.huidig = 0;
+    p.profiel().left_to_right = true;
+
+    opendocumenten(p);
+    if (!p.grafiek) {
+        const QString begin = profielbestand(p.profiel().bestand, mappen);
+        if (!begin.isEmpty()) {
+            GrfGeladen g = laadgrf(begin, asinstellingen(p.profiel()));
+            if (g.ok())
+                p.grafiek = std::move(g.document);
+            else if (!g.melding.isEmpty())
+                p.startmeldingen << g.melding;
+        }
+    }
+    if (!p.grafiek) {
+        p.grafiek = p.nieuwgrafiek();
+        p.standaardgrafiek = true;
+    }
+    if (!p.start.zoeklijstgegeven && p.zoeklijst.isEmpty())
+        p.zoeklijst = profielbestand(p.profiel().zoek, mappen);
+    p.pasprofieltoe();
+}
+
+} // namespace lumetra

@@ -1,0 +1,187 @@
+// The program's headless export, run as a separate process the way a script
+// runs it: without a display, with formulas or a document from a file or a
+// web address, and with a Dutch message, status 1 and no output file when
+// anything is wrong.
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "engine/nametable.h"
+#include "plot/grfbestand.h"
+#include "../support/webserver.h"
+
+using namespace lumetra;
+
+namespace {
+
+struct Uitvoer {
+    int status = -1;
+    QString fout;
+};
+
+// Runs the program with the arguments while this process keeps serving its
+// event loop (a test web server may have to answer). The program gets no
+// display and a platform that would need one, so it must choose its own.
+Uitvoer draai(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    p.setProcessEnvironment(env);
+    QEventLoop lus;
+    QObject::connect(&p, &QProcess::finished, &lus, &QEventLoop::quit);
+    QTimer::singleShot(60000, &lus, &QEventLoop::quit);
+    p.start(QStringLiteral(LUMETRA_PATH), args);
+    lus.exec();
+    Uitvoer u;
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+        return u;
+    }
+    u.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    u.fout = QString::fromUtf8(p.readAllStandardError());
+    return u;
+}
+
+class ExportCli : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(map.isValid()); }
+    void TearDown() override { naamtabel().verwijderGebruikersfuncties(); }
+    QString pad(const QString& naam) const { return map.filePath(naam); }
+    QTemporaryDir map;
+};
+
+TEST_F(ExportCli, FormulesWordenEenPlaatjeVanDeStandaardmaat) {
+    const QString uit = pad(QStringLiteral("grafiek.png"));
+    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--formula"),
+                             QStringLiteral("1/x"), QStringLiteral("--formula"),
+                             QStringLiteral("sqrt(x)")});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_EQ(u.fout, QString());
+    const QImage beeld(uit);
+    EXPECT_EQ(beeld.size(), QSize(800, 600));
+}
+
+TEST_F(ExportCli, MaatEnBereikenKomenInHetDocument) {
+    const QString uit = pad(QStringLiteral("doc.grf"));
+    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                             QStringLiteral("320x200"), QStringLiteral("--y-range"),
+                             QStringLiteral("-1:3"), QStringLiteral("--formula"),
+                             QStringLiteral("x^2"), QStringLiteral("--formula"),
+                             QStringLiteral("a sin(x)")});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    GrfGeladen g = laadgrf(uit);
+    ASSERT_TRUE(g.ok()) << g.melding.toStdString();
+    const tfunctielijst& d = *g.document;
+    ASSERT_EQ(d.aantal(), 2);
+    EXPECT_EQ(d.functie(0)->LinearText(), "x^2");
+    EXPECT_EQ(d.functie(1)->parameters.size(), 1u);
+    EXPECT_NE(d.functie(0)->naam, d.functie(1)->naam);
+    // Formulas alone are shown from -10 to 10, the vertical range as given.
+    EXPECT_EQ(d.assen.xmin, -10);
+    EXPECT_EQ(d.assen.xmax, 10);
+    EXPECT_EQ(d.assen.ymin, -1);
+    EXPECT_EQ(d.assen.ymax, 3);
+}
+
+TEST_F(ExportCli, EenDocumentVanSchijfEnVanHetWebGeeftHetzelfdeBeeld) {
+    const QString bron = pad(QStringLiteral("bron.grf"));
+    ASSERT_EQ(draai({QStringLiteral("--export"), bron, QStringLiteral("--formula"),
+                     QStringLiteral("x^3 - 3x")})
+                  .status,
+              0);
+    QFile f(bron);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    test::Webserver server;
+    ASSERT_TRUE(server.luistert());
+    server.zet("/les/bron.grf", f.readAll());
+
+    const QString vanschijf = pad(QStringLiteral("schijf.bmp"));
+    const QString vanweb = pad(QStringLiteral("web.bmp"));
+    const QStringList maat = {QStringLiteral("--size"), QStringLiteral("300x200"),
+                              QStringLiteral("--x-range"), QStringLiteral("-pi:pi")};
+    Uitvoer u = draai(QStringList{QStringLiteral("--export"), vanschijf, bron} + maat);
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    u = draai(QStringList{QStringLiteral("--export"), vanweb,
+                          server.adres(QStringLiteral("/les/bron.grf"))} +
+              maat);
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    const QImage a(vanschijf), b(vanweb);
+    EXPECT_EQ(a.size(), QSize(300, 200));
+    EXPECT_EQ(a, b);
+
+    u = draai({QStringLiteral("--export"), pad(QStringLiteral("weg.png")),
+               server.adres(QStringLiteral("/les/weg.grf"))});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_FALSE(u.fout.isEmpty());
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("weg.png"))));
+}
+
+TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
+    const QString uit = pad(QStringLiteral("uit.png"));
+    const QString bestaand = pad(QStringLiteral("bestaand.png"));
+    {
+        QFile f(bestaand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("oud");
+    }
+    const QString x = QStringLiteral("x");
+    const struct {
+        QStringList args;
+        const char* melding; // a piece of the message
+    } gevallen[] = {
+        {{QStringLiteral("--export"), uit}, "--formula"},
+        {{QStringLiteral("--export")}, "--export"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--formula"), QStringLiteral("x^")},
+         "Formule"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--formula"), x,
+          QStringLiteral("--formula"), QStringLiteral("sin(")},
+         "sin("},
+        {{QStringLiteral("--export"), pad(QStringLiteral("uit.gif")), QStringLiteral("--formula"), x},
+         "Onbekend soort bestand"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--size"), QStringLiteral("800"),
+          QStringLiteral("--formula"), x},
+         "Ongeldige afmeting"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--size"), QStringLiteral("0x600"),
+          QStringLiteral("--formula"), x},
+         "Ongeldige afmeting"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--x-range"), QStringLiteral("3:1"),
+          QStringLiteral("--formula"), x},
+         "Ongeldig bereik"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--y-range"), QStringLiteral("a:b"),
+          QStringLiteral("--formula"), x},
+         "Ongeldig bereik"},
+        {{QStringLiteral("--export"), uit, QStringLiteral("--kleur"), QStringLiteral("rood")},
+         "Onbekende optie"},
+        {{QStringLiteral("--export"), uit, pad(QStringLiteral("geen.grf"))}, "bestaat niet"},
+        {{QStringLiteral("--export"), uit, pad(QStringLiteral("a.grf")),
+          pad(QStringLiteral("b.grf"))},
+         "één document"},
+        {{QStringLiteral("--export"), pad(QStringLiteral("geen/map/uit.png")),
+          QStringLiteral("--formula"), x},
+         "kon niet worden opgeslagen"},
+        {{QStringLiteral("--export"), bestaand, QStringLiteral("--formula"), QStringLiteral("1/")},
+         "Formule"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = draai(g.args);
+        const std::string wat = g.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(u.status, 1) << wat;
+        EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << wat << "\n"
+                                                                  << u.fout.toStdString();
+    }
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("bestaand.png")});
+    QFile f(bestaand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "oud");
+}
+
+} // namespace

@@ -64,6 +64,53 @@ void drawingPass(benchmark::State& state) {
 
 BENCHMARK(drawingPass)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A frame of a slider sweep on a full-HD paint box: the slider's parameter
+// moves, and only the graph that uses it is drawn again on a kept picture of
+// the axes and the nine other graphs, as the graph window does. The second
+// variant draws the whole frame anew, for comparison. A fastest sweep ticks
+// every 10 ms.
+void sliderFrame(benchmark::State& state) {
+    auto doc = document(1);
+    tfunctie* bewegend = doc->functie(9);
+    bewegend->schuifparameter = true;
+    bewegend->parameters[0].param.van = -2;
+    bewegend->parameters[0].param.tot = 2;
+    const QSize size(1920, 1080);
+    const bool gelaagd = state.range(0) == 1;
+    Tekenpasopties vast;
+    vast.items = [](int i) { return i != 9; };
+    vast.textboxen = false;
+    QImage onder = offscreenBitmap(size);
+    Tekenpasresultaat onderpas;
+    {
+        QPainter p(&onder);
+        Canvas c(p);
+        onderpas = tekenpas(*doc, c, size, doc->assen.venster(), vast);
+    }
+    Tekenpasopties boven;
+    boven.items = [](int i) { return i == 9; };
+    boven.onder = &onderpas;
+    QImage beeld = onder;
+    long frame = 0;
+    for (auto _ : state) {
+        doc->zetschuifwaarde("a", -2 + 4 * ((frame++ % 100) / 100.0L));
+        if (gelaagd) {
+            beeld = onder;
+            QPainter p(&beeld);
+            Canvas c(p);
+            tekenpas(*doc, c, size, doc->assen.venster(), boven);
+        } else {
+            QPainter p(&beeld);
+            Canvas c(p);
+            tekenpas(*doc, c, size);
+        }
+        benchmark::DoNotOptimize(beeld.constBits());
+    }
+    state.SetLabel(gelaagd ? "kept picture + moving graph" : "whole frame");
+}
+
+BENCHMARK(sliderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

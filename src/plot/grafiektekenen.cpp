@@ -160,7 +160,54 @@ void tekentextbox(Canvas& c, ttextbox& box, int W, int H, const schermafbeelding
     }
 }
 
-Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster v) {
+namespace {
+
+// The increase bars: for every whole number k in the window a dot at
+// (k, f(k)) and the step f(k+1) - f(k) from the horizontal axis, green when
+// it rises and red when it falls; the axes go on top again without grid.
+void tekentoenamen(t_assen& assen, tfunctie& f, Canvas& c, int W, int H, const Venster& v,
+                   const Assenstelsel& stelsel, bool lantaarnpaal) {
+    const schermafbeelding& a = stelsel.afbeelding;
+    if (!(std::fabs(v.xmin) < 1e9L && std::fabs(v.xmax) < 1e9L) || v.xmax < v.xmin) return;
+    const int r = std::max(1, c.textHeight("H") * 2 / 6);
+    const auto k0 = static_cast<long>(std::trunc(v.xmin));
+    const auto k1 = static_cast<long>(std::trunc(v.xmax));
+    if (k1 - k0 > 10000) return; // bars thinner than a pixel say nothing
+    f.ZetParameterwaarden(0);
+    const int nul = schermcoord(a.rij(0));
+    for (long k = k0; k <= k1; ++k) {
+        const Evaluation y = f.Evaluate(k);
+        if (!y.defined) continue;
+        const int px = schermcoord(a.kolom(k)), py = schermcoord(a.rij(y.value));
+        c.setPen({bgr::black, 1, PenStyle::Solid});
+        c.setBrush({bgr::black, BrushStyle::Solid});
+        c.ellipse(px - r, py - r, px + r, py + r);
+        const Evaluation y1 = f.Evaluate(k + 1);
+        if (!y1.defined) continue;
+        const extended d = y1.value - y.value;
+        const bool stijgt = d > 0;
+        c.setPen({stijgt ? bgr::green : bgr::purple, 1, PenStyle::Solid});
+        c.setBrush({stijgt ? bgr::lime : bgr::red, BrushStyle::Solid});
+        const int x1 = schermcoord(a.kolom(k + 1)), top = schermcoord(a.rij(d));
+        if (lantaarnpaal) {
+            c.line(x1, nul, x1, top);
+            c.ellipse(x1 - r, top - r, x1 + r, top + r);
+        } else {
+            c.rectangle(px, std::min(nul, top), x1, std::max(nul, top));
+        }
+    }
+    const bool raster = assen.tekenraster;
+    assen.tekenraster = false;
+    c.setPen({bgr::black, 1, PenStyle::Solid});
+    c.setBrushStyle(BrushStyle::Clear);
+    tekenassenstelsel(assen, c, W, H, v);
+    assen.tekenraster = raster;
+}
+
+} // namespace
+
+Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster v,
+                           const Tekenpasopties& opties) {
     Tekenpasresultaat res;
     const int W = grootte.width(), H = grootte.height();
     if (W <= 0 || H <= 0) return res;
@@ -168,11 +215,19 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
 
     const std::vector<BgrColor> cyclus = wijskleurentoe(doc);
 
-    c.setBrush({bgr::white, BrushStyle::Solid});
-    c.fillRect(0, 0, W, H);
-    c.setPen({bgr::black, 1, PenStyle::Solid});
-    res.stelsel = tekenassen(doc.assen, c, W, H, v);
-    res.venster = v;
+    if (opties.onder) {
+        res.stelsel = opties.onder->stelsel;
+        res.venster = opties.onder->venster;
+        v = res.venster;
+    } else {
+        c.setBrush({bgr::white, BrushStyle::Solid});
+        c.fillRect(0, 0, W, H);
+        c.setPen({bgr::black, 1, PenStyle::Solid});
+        res.stelsel = tekenassen(doc.assen, c, W, H, v);
+        res.venster = v;
+    }
+    if (tfunctie* f = doc.functie(opties.toename))
+        tekentoenamen(doc.assen, *f, c, W, H, v, res.stelsel, opties.lantaarnpaal);
 
     Tekenbereik b;
     b.W = W;
@@ -184,6 +239,7 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
     b.xlog = v.xlog;
     b.ylog = v.ylog;
     b.afbeelding = res.stelsel.afbeelding;
+    const double deel = std::clamp(opties.deel, 0.0, 1.0);
 
     const std::vector<tfunctie*> bekende = doc.functies();
     const int dikte = std::clamp(doc.grafiekdikte, MIN_GRAFIEKDIKTE, MAX_GRAFIEKDIKTE);
@@ -191,7 +247,7 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
     const Puntdichtheid dichtheid = geldigepuntdichtheid(doc.puntdichtheid);
     for (int i = 0; i < doc.aantal(); ++i) {
         titem& item = doc.item(i);
-        if (!item.tonen()) continue;
+        if (!item.tonen() || (opties.items && !opties.items(i))) continue;
         tfunctie* f = item.functie();
         tkromme* k = item.kromme();
         const std::int32_t lijndikte = f ? f->lijndikte : k->lijndikte;
@@ -208,18 +264,28 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
             BgrColor& kleur = f ? f->tekenkleur : k->tekenkleur;
             if (veelkleurig) kleur = cyclus[static_cast<std::size_t>(s) % cyclus.size()];
             if (f) {
+                // An animation shows the graph up to a part of the window.
+                const extended tot = f->domeintot;
+                if (deel < 1) f->domeintot = std::min(tot, v.xmin + extended(deel) * (v.xmax - v.xmin));
                 res.evaluaties += plotfunctie(*f, b, kleur, c, bekende);
+                f->domeintot = tot;
             } else if (isgezet(k->tmin) && isgezet(k->tmax)) {
-                const std::string m = plotkromme(*k, b, k->tmin, k->tmax, kleur, modus, dichtheid,
-                                                 c, bekende, &res.evaluaties);
+                const extended tmax = k->tmin + extended(deel) * (k->tmax - k->tmin);
+                const std::string m = plotkromme(*k, b, k->tmin, tmax, kleur, modus, dichtheid, c,
+                                                 bekende, &res.evaluaties);
                 if (!m.empty()) res.melding = m;
             }
         }
     }
     c.setPenWidth(1);
-    for (ttextbox& box : doc.textboxen)
-        tekentextbox(c, box, W, H, res.stelsel.afbeelding);
+    if (opties.textboxen)
+        for (ttextbox& box : doc.textboxen)
+            tekentextbox(c, box, W, H, res.stelsel.afbeelding);
     return res;
+}
+
+Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster v) {
+    return tekenpas(doc, c, grootte, v, Tekenpasopties{});
 }
 
 Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte) {

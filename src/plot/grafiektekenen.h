@@ -4,6 +4,7 @@
 // tekenpas with their own canvas and size, so they show the same picture.
 #include <QSize>
 
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -43,9 +44,28 @@ struct Tekenpasresultaat {
     long evaluaties = 0;
 };
 
+// What a window adds to or leaves out of a drawing.
+struct Tekenpasopties {
+    // Draw only the shown items for which this holds; none: every shown item.
+    std::function<bool(int index)> items;
+    // A drawing that goes on top of an earlier pass of the same size and
+    // window: no background or axes, and the earlier pass's mapping.
+    const Tekenpasresultaat* onder = nullptr;
+    bool textboxen = true;
+    // The increase bars of function `toename` over every whole-number step
+    // (-1: none); posts with a dot instead of bars when `lantaarnpaal`.
+    int toename = -1;
+    bool lantaarnpaal = false;
+    // Animation: only this part (0..1) of each item's horizontal range, or
+    // of its parameter range for a curve, is drawn.
+    double deel = 1.0;
+};
+
 // One complete drawing of the document in a picture of the given size: a
 // white background, the axes of the window v, every shown function and curve
 // (each member of a family), then the text boxes.
+Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster v,
+                           const Tekenpasopties& opties);
 Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster v);
 // The same with the ranges the document's axes store.
 Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte);

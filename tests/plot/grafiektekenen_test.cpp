@@ -178,6 +178,72 @@ TEST_F(Tekenpas, CurvesAreDrawnOverTheirParameterRange) {
     EXPECT_FALSE(kleurbij(beeld, 365, 308, kleurenpalet[0], 3));
 }
 
+// What a window asks of the pass: layers drawn on top of each other give
+// the whole picture, increase bars, and the part an animation has reached.
+class Tekenpaslagen : public Tekenpas {
+  protected:
+    QImage teken(const Tekenpasopties& opties, const QImage* onder = nullptr) {
+        doc.registreer();
+        QImage beeld = onder ? *onder : offscreenBitmap(QSize(W, H));
+        QPainter painter(&beeld);
+        Canvas c(painter);
+        resultaat = tekenpas(doc, c, QSize(W, H), doc.assen.venster(), opties);
+        return beeld;
+    }
+};
+
+TEST_F(Tekenpaslagen, ItemsOnTopOfAnEarlierLayerGiveTheWholePicture) {
+    voegtoe("x^2/4");
+    voegtoe("1/x");
+    voegtoe("a*x")->schuifparameter = true;
+    const QImage heel = Tekenpas::teken();
+    // The layer that stays while a slider moves, then the moving item.
+    Tekenpasopties vast;
+    vast.items = [](int i) { return i != 2; };
+    vast.textboxen = false;
+    const QImage onder = teken(vast);
+    const Tekenpasresultaat eerste = resultaat;
+    Tekenpasopties boven;
+    boven.items = [](int i) { return i == 2; };
+    boven.onder = &eerste;
+    EXPECT_EQ(teken(boven, &onder), heel);
+}
+
+TEST_F(Tekenpaslagen, IncreaseBarsRiseGreenAndFallRed) {
+    voegtoe("x");
+    voegtoe("-x");
+    Tekenpasopties o;
+    o.toename = 0;
+    QImage beeld = teken(o);
+    // f(x) = x rises by 1 at every step: a lime bar from 0 to 1 between
+    // each two whole numbers (x = 1..2 is columns 384..448, y 0..1 rows 240..216).
+    EXPECT_TRUE(isKleur(beeld, 416, 230, bgr::lime));
+    EXPECT_FALSE(kleurbij(beeld, 416, 230, bgr::red, 3));
+    o.toename = 1;
+    beeld = teken(o);
+    // -x falls: red bars below the axis.
+    EXPECT_TRUE(isKleur(beeld, 416, 250, bgr::red));
+    EXPECT_FALSE(isKleur(beeld, 416, 230, bgr::lime));
+    // Lamp posts: a post at x = k + 1 up to -1 with a red dot on top, no
+    // bar between the whole numbers.
+    o.lantaarnpaal = true;
+    beeld = teken(o);
+    EXPECT_FALSE(isKleur(beeld, 416, 250, bgr::red));
+    EXPECT_TRUE(isKleur(beeld, 448, 264, bgr::red));
+}
+
+TEST_F(Tekenpaslagen, AnAnimationDrawsTheGraphUpToItsPart) {
+    voegtoe("x/2");
+    Tekenpasopties o;
+    o.deel = 0.5;
+    const QImage half = teken(o);
+    // y = x/2 reaches the middle of the window (x = 0) and no further.
+    EXPECT_TRUE(kleurbij(half, 160, 270, kleurenpalet[0]));     // x = -2.5
+    EXPECT_FALSE(kleurbij(half, 480, 210, kleurenpalet[0], 2)); // x = 2.5
+    // The domain is as it was afterwards.
+    EXPECT_FALSE(isgezet(doc.functie(0)->domeintot));
+}
+
 TEST(Plotfunctie, LeavesThePenAsItFoundIt) {
     tfunctie f("1/x");
     ASSERT_TRUE(f.CompileForAxes(AsNamen{}, false));

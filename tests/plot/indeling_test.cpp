@@ -10,30 +10,14 @@
 
 #include "engine/numbertext.h"
 #include "plot/assen.h"
+#include "../support/strepen.h"
 
 namespace lumetra {
 namespace {
 
-std::vector<double> waarden(const std::vector<tstreep>& s) {
-    std::vector<double> uit;
-    for (const tstreep& t : s)
-        uit.push_back(static_cast<double>(t.waarde));
-    return uit;
-}
-
-std::vector<std::string> labels(const std::vector<tstreep>& s) {
-    std::vector<std::string> uit;
-    for (const tstreep& t : s)
-        uit.push_back(t.label);
-    return uit;
-}
-
-void verwachtWaarden(const std::vector<tstreep>& s, const std::vector<double>& verwacht) {
-    std::vector<double> w = waarden(s);
-    ASSERT_EQ(w.size(), verwacht.size()) << ::testing::PrintToString(w);
-    for (std::size_t i = 0; i < w.size(); ++i)
-        EXPECT_NEAR(w[i], verwacht[i], 1e-12) << i;
-}
+using test::labels;
+using test::verwachtWaarden;
+using test::waarden;
 
 std::vector<double> reeks(double van, double stap, int n) {
     std::vector<double> uit;

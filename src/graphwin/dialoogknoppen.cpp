@@ -1,0 +1,27 @@
+#include "graphwin/dialoogknoppen.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+namespace lumetra {
+
+QPushButton* dialoogknop(const QString& tekst, const QString& naam, QWidget* ouder) {
+    auto* b = new QPushButton(tekst, ouder);
+    b->setObjectName(naam);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* okannuleren(QDialog* dialoog, QBoxLayout* rij) {
+    QPushButton* ok = dialoogknop(QStringLiteral("OK"), QStringLiteral("ok"));
+    ok->setDefault(true);
+    QPushButton* annuleren = dialoogknop(QStringLiteral("Annuleren"), QStringLiteral("annuleren"));
+    QObject::connect(ok, &QPushButton::clicked, dialoog, &QDialog::accept);
+    QObject::connect(annuleren, &QPushButton::clicked, dialoog, &QDialog::reject);
+    rij->addWidget(ok);
+    rij->addWidget(annuleren);
+    return ok;
+}
+
+} // namespace lumetra

@@ -1,0 +1,328 @@
+#include "graphwin/ttekengrafiekform.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "engine/codepage.h"
+#include "graphwin/asopties.h"
+#include "graphwin/tasinstelform.h"
+#include "graphwin/tasnamenform.h"
+#include "graphwin/tframe1.h"
+#include "graphwin/tkeuzelijstform.h"
+#include "graphwin/venstermodel.h"
+#include "platform/colors.h"
+#include "platform/melding.h"
+#include "shell/help.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int ANIMATIE_MS = 20;
+
+} // namespace
+
+Ttekengrafiekform::Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent)
+    : QMainWindow(parent), omgeving_(std::move(omgeving)) {
+    setWindowTitle(QStringLiteral("Grafieken tekenen"));
+    resize(1000, 720);
+
+    auto* midden = new QWidget(this);
+    auto* kolom = new QVBoxLayout(midden);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    auto* rij = new QHBoxLayout;
+    rij->setSpacing(0);
+    vlak_ = new Tekenvlak(midden);
+    vlak_->zetdocument(&document());
+    vscroll_ = new QScrollBar(Qt::Vertical, midden);
+    hscroll_ = new QScrollBar(Qt::Horizontal, midden);
+    for (QScrollBar* s : {vscroll_, hscroll_}) {
+        s->setRange(-100, 100);
+        s->hide();
+        connect(s, &QScrollBar::valueChanged, this, [this] {
+            zetvenster(scrollvenster(basis_, hscroll_->value(), vscroll_->value()), false);
+        });
+    }
+    rij->addWidget(vlak_, 1);
+    rij->addWidget(vscroll_);
+    kolom->addLayout(rij, 1);
+    kolom->addWidget(hscroll_);
+    schuifruimte_ = new QVBoxLayout;
+    schuifruimte_->setSpacing(0);
+    kolom->addLayout(schuifruimte_);
+    setCentralWidget(midden);
+
+    connect(vlak_, &Tekenvlak::gedrukt, this, &Ttekengrafiekform::gedrukt);
+    connect(vlak_, &Tekenvlak::bewogen, this, &Ttekengrafiekform::bewogen);
+    connect(vlak_, &Tekenvlak::losgelaten, this, &Ttekengrafiekform::losgelaten);
+    connect(vlak_, &Tekenvlak::getekend, this, &Ttekengrafiekform::gekend);
+
+    animatietimer_.setInterval(ANIMATIE_MS);
+    connect(&animatietimer_, &QTimer::timeout, this, &Ttekengrafiekform::animatiestap);
+
+    maakmenus();
+    maaktoolbar();
+    maaklijst();
+}
+
+Ttekengrafiekform::~Ttekengrafiekform() {
+    // The widgets hide while the window goes and say so; by then the
+    // window's own members are gone, so nobody may listen any more.
+    for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+    animatietimer_.stop();
+}
+
+QAction* Ttekengrafiekform::actie(const QString& naam) const {
+    const auto it = acties_.find(naam);
+    return it == acties_.end() ? nullptr : it->second;
+}
+
+QAction* Ttekengrafiekform::knop(Grafiekknop nummer) const {
+    const auto it = knoppen_.find(nummer);
+    return it == knoppen_.end() ? nullptr : it->second;
+}
+
+QAction* Ttekengrafiekform::maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
+                                      bool aanuit, const QString& sleutel) {
+    QAction* a = menu->addAction(tekst);
+    a->setCheckable(aanuit);
+    connect(a, &QAction::triggered, this, [doe = std::move(doe)] { doe(); });
+    QString naam = sleutel.isEmpty() ? tekst : sleutel;
+    naam.remove(QLatin1Char('&'));
+    acties_[naam] = a;
+    return a;
+}
+
+// ---- the program's choices ----
+
+void Ttekengrafiekform::dosettings() {
+    const Knoppenset& k = omgeving_.knoppen;
+    for (auto& [nummer, a] : knoppen_) a->setVisible(k.test(std::size_t(nummer)));
+    // Button 8 decides for "Openen bestand" after button 2 did.
+    if (QAction* open = actie(QStringLiteral("knop Openen")))
+        open->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
+    if (QAction* a = knop(KNOP_OPDRACHT)) a->setVisible(false);
+    const tinstelobject* p = omgeving_.profiel;
+    if (!p) return;
+    const std::pair<const char*, bool> keuzes[] = {
+        {"Nieuwe Kromme", p->krommen},        {"Somgrafiek", p->som},
+        {"Verschilgrafiek", p->verschil},     {"Schuifbalken", p->schuifbalk},
+        {"Veel decimalen", p->veeldecimalen}, {"Opslaan", p->bewaren_bestanden},
+        {"Opslaan Als", p->bewaren_bestanden}};
+    for (const auto& [naam, aan] : keuzes)
+        if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(aan);
+    if (QAction* a = knop(KNOP_TOENAMEN)) a->setVisible(a->isVisible() && p->toenamendiagram);
+    if (QAction* a = knop(KNOP_TRACE)) a->setVisible(a->isVisible() && p->trace);
+}
+
+void Ttekengrafiekform::prepareform() {
+    zetLettergroottedelta(document().letterdelta);
+    vlak_->zetdocument(&document());
+    if (document().actieveindex < 0 && document().aantal() > 0) document().actieveindex = 0;
+    if (QAction* a = actie(QStringLiteral("Continue")))
+        a->setChecked(document().tracemodus == TRACE_CONTINUE);
+    if (QAction* a = actie(QStringLiteral("Stapjes")))
+        a->setChecked(document().tracemodus != TRACE_CONTINUE);
+    documentgewijzigd(true);
+    zettitel();
+}
+
+void Ttekengrafiekform::toonmodaal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop lus;
+    connect(this, &Ttekengrafiekform::gesloten, &lus, &QEventLoop::quit);
+    lus.exec();
+}
+
+void Ttekengrafiekform::closeEvent(QCloseEvent* e) {
+    stopanimatie();
+    for (TFrame1* s : schuiven_) s->setEnabled(false);
+    e->accept();
+    Q_EMIT gesloten();
+}
+
+void Ttekengrafiekform::zettitel() {
+    const std::string& naam = document().bestandsnaam;
+    setWindowTitle(naam.empty() ? QStringLiteral("Grafieken tekenen")
+                                : QStringLiteral("Grafieken tekenen | %1")
+                                      .arg(QString::fromStdString(naam)));
+}
+
+void Ttekengrafiekform::meldstatus(const QString& tekst) {
+    melding(tekst, MELDING_INFORMATIE);
+}
+
+// ---- the document and the picture ----
+
+void Ttekengrafiekform::documentgewijzigd(bool bereikenovernemen) {
+    tfunctielijst& doc = document();
+    doc.registreer();
+    if (bereikenovernemen) zetvenster(doc.assen.venster(), true);
+    vernieuwlijst();
+    vernieuwschuiven();
+    herteken();
+}
+
+void Ttekengrafiekform::zetvenster(const Venster& v, bool alsbasis) {
+    vlak_->zetvenster(v);
+    if (alsbasis) {
+        basis_ = v;
+        const QSignalBlocker h(hscroll_), w(vscroll_);
+        hscroll_->setValue(0);
+        vscroll_->setValue(0);
+    }
+    herteken();
+}
+
+void Ttekengrafiekform::herteken() {
+    tfunctielijst& doc = document();
+    Tekenpasopties& o = vlak_->opties();
+    o.toename = actie(QStringLiteral("Toenamen diagram")) &&
+                        actie(QStringLiteral("Toenamen diagram"))->isChecked()
+                    ? doc.actieveindex
+                    : -1;
+    o.lantaarnpaal = omgeving_.profiel && omgeving_.profiel->lantaarnpaal;
+    vlak_->herteken();
+}
+
+void Ttekengrafiekform::gekend() {
+    const Venster& v = vlak_->resultaat().venster;
+    stap_ = toetsstap(document().assen.xstrepen, v);
+    decimalen_ = decimalenvoorbereik(v.xmax - v.xmin);
+    if (!vlak_->resultaat().melding.empty() && !animatietimer_.isActive())
+        QTimer::singleShot(0, this, [this, m = vlak_->resultaat().melding] {
+            melding(QString::fromStdString(cp1252ToUtf8(m)), MELDING_WAARSCHUWING);
+        });
+    vernieuwtrace();
+}
+
+// ---- the list of formulas and tables ----
+
+void Ttekengrafiekform::maaklijst() {
+    dock_ = new QDockWidget(QStringLiteral("Formules en tabellen"), this);
+    dock_->setObjectName(QStringLiteral("lijst"));
+    lijst_ = new QListWidget(dock_);
+    dock_->setWidget(lijst_);
+    addDockWidget(Qt::RightDockWidgetArea, dock_);
+    connect(lijst_, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (rij < 0 || rij >= document().aantal()) return;
+        document().actieveindex = rij;
+        if (actie(QStringLiteral("Toenamen diagram"))->isChecked()) herteken();
+    });
+    connect(lijst_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { wijzigitem(lijst_->row(item)); });
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool zichtbaar) {
+        if (QAction* a = knop(KNOP_LIJST)) a->setChecked(zichtbaar);
+    });
+}
+
+void Ttekengrafiekform::vernieuwlijst() {
+    const QSignalBlocker stil(lijst_);
+    lijst_->clear();
+    tfunctielijst& doc = document();
+    for (int i = 0; i < doc.aantal(); ++i) {
+        auto* item = new QListWidgetItem(Tkeuzelijstform::regeltekst(doc.item(i)), lijst_);
+        const tfunctie* f = doc.functie(i);
+        const tkromme* k = doc.kromme(i);
+        const BgrColor kleur = f ? (f->kleur == AUTOKLEUR ? f->tekenkleur : f->kleur)
+                                 : (k->kleur == AUTOKLEUR ? k->tekenkleur : k->kleur);
+        QPixmap staal(14, 14);
+        staal.fill(toQColor(kleur));
+        item->setIcon(QIcon(staal));
+        if (!doc.item(i).tonen()) item->setForeground(Qt::gray);
+    }
+    if (doc.actieveindex >= 0 && doc.actieveindex < doc.aantal())
+        lijst_->setCurrentRow(doc.actieveindex);
+}
+
+void Ttekengrafiekform::toonlijst(bool aan) {
+    if (aan && document().aantal() == 0) {
+        melding(QStringLiteral("Er zijn geen voorschriften voor de lijst"), MELDING_INFORMATIE);
+        if (QAction* a = knop(KNOP_LIJST)) a->setChecked(false);
+        return;
+    }
+    dock_->setVisible(aan);
+    document().lijsttonen = aan;
+}
+
+// ---- slider parameters ----
+
+void Ttekengrafiekform::vernieuwschuiven() {
+    for (TFrame1* s : schuiven_) s->deleteLater();
+    schuiven_.clear();
+    bewegendenaam_.clear();
+    vlak_->zetbewegend({});
+    tfunctielijst& doc = document();
+    std::vector<std::string> namen;
+    for (int i = 0; i < doc.aantal(); ++i) {
+        titem& it = doc.item(i);
+        if (!it.schuifparameter()) continue;
+        for (const Parameter& p : it.parameters())
+            if (std::find(namen.begin(), namen.end(), p.naam) == namen.end()) namen.push_back(p.naam);
+    }
+    for (const std::string& naam : namen) {
+        const std::optional<tparam> p = doc.zoekparameter(naam);
+        if (!p) continue;
+        auto* balk = new TFrame1(centralWidget());
+        schuifruimte_->addWidget(balk);
+        balk->zetparameters({{naam, *p}});
+        // The slider starts where the graphs are: at the parameter's value.
+        balk->zetbereik(false, p->waarde, p->tot, p->van);
+        connect(balk, &TFrame1::waardeGewijzigd, this,
+                [this](const QString& n, long double w) { schuifgewijzigd(n, w); });
+        schuiven_.push_back(balk);
+    }
+}
+
+void Ttekengrafiekform::schuifgewijzigd(const QString& naam, extended waarde) {
+    tfunctielijst& doc = document();
+    const std::string n = utf8ToCp1252(naam.toStdString());
+    doc.zetschuifwaarde(n, waarde);
+    if (naam != bewegendenaam_) {
+        bewegendenaam_ = naam;
+        // From now on only the items that use this slider are drawn again.
+        vlak_->zetbewegend([this, n](int i) {
+            titem& it = document().item(i);
+            if (!it.schuifparameter()) return false;
+            for (const Parameter& p : it.parameters())
+                if (p.naam == n) return true;
+            return false;
+        });
+        return;
+    }
+    vlak_->hertekenbewegend();
+}
+
+// ---- keys ----
+
+void Ttekengrafiekform::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && animatiedeel_ > 0) {
+        if (animatietimer_.isActive())
+            animatietimer_.stop();
+        else
+            animatietimer_.start();
+        return;
+    }
+    if (trace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        // One keyboard step along the traced graph.
+        const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
+        const int kolom = tracekolom_ < 0 ? vlak_->width() / 2 : tracekolom_;
+        const extended x = a.xwaarde(kolom) + (e->key() == Qt::Key_Left ? -stap_ : stap_);
+        traceop(schermcoord(a.kolom(x)));
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace lumetra

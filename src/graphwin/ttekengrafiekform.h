@@ -1,0 +1,226 @@
+#pragma once
+// "Grafieken tekenen": the graphing window. It holds the program's graph
+// document and shows it in a paint box with its axes, graphs and text
+// boxes; its toolbar and menus enter formulas, tables and curves, set the
+// axes, zoom, drag, trace, animate, open, save and export. All drawing is
+// the document's drawing pass; the window adds the overlays and the state
+// of what is shown (the ranges, the trace, the sliders).
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "graphwin/tekenvlak.h"
+#include "plot/functielijst.h"
+#include "shell/instelobject.h"
+#include "shell/startparameters.h"
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QListWidget;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QVBoxLayout;
+
+namespace lumetra {
+
+class TFrame1;
+
+// What the window needs of the program around it.
+struct Grafiekomgeving {
+    // The program's current graph document; the window may replace it (a
+    // new or an opened document).
+    std::unique_ptr<tfunctielijst>* document = nullptr;
+    const tinstelobject* profiel = nullptr;
+    Knoppenset knoppen = standaardknoppen();
+    QString documentmap; // where open and save dialogs start
+    // The topic modules the "Extra" menu opens on this document.
+    std::function<bool(std::int32_t)> modulebestaat;
+    std::function<void(std::int32_t)> openmodule;
+    std::function<void()> info;
+};
+
+// The toolbar's buttons by the numbers a start parameter uses to choose them.
+enum Grafiekknop : int {
+    KNOP_ALLESVERWIJDEREN = 1,
+    KNOP_OPENENBEWAREN = 2,
+    KNOP_KLEMBORD = 3,
+    KNOP_PRINTER = 4,
+    KNOP_VOORSCHRIFT = 5,
+    KNOP_TABEL = 6,
+    KNOP_KROMME = 7,
+    KNOP_OPENEN = 8,
+    KNOP_ASSEN = 9,
+    KNOP_ORTHONORMAAL = 10,
+    KNOP_INZOOMEN = 11,
+    KNOP_UITZOOMEN = 12,
+    KNOP_SLEPEN = 13,
+    KNOP_ORIGINEEL = 14,
+    KNOP_ANIMATIE = 15,
+    KNOP_TOENAMEN = 16,
+    KNOP_TRACE = 17,
+    KNOP_UITKOMST = 18,
+    KNOP_LIJST = 19,
+    KNOP_OPDRACHT = 20,
+    KNOP_HELP = 21,
+    KNOP_SLUITEN = 22,
+};
+
+// The help context of the window.
+inline constexpr int HELP_GRAFIEKEN = 1;
+
+class Ttekengrafiekform : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent = nullptr);
+    ~Ttekengrafiekform() override;
+
+    // The profile's choices: which buttons and menu entries are offered.
+    void dosettings();
+    // Takes the document as it is now: its ranges, sliders, list, picture.
+    void prepareform();
+    // Shows the window and returns when it is closed.
+    void toonmodaal();
+
+    tfunctielijst& document() { return **omgeving_.document; }
+    Tekenvlak* tekenvlak() const { return vlak_; }
+    QAction* actie(const QString& naam) const;
+    QAction* knop(Grafiekknop nummer) const;
+    const std::vector<TFrame1*>& schuifbalken() const { return schuiven_; }
+    QListWidget* lijst() const { return lijst_; }
+
+    // ---- commands ----
+    // A formula typed in linear text by a caller (a lesson, a test) enters
+    // as the dialog's OK would: empty when done, else the message.
+    QString voegvoorschrifttoe(const QString& tekst);
+    void nieuwvoorschrift();
+    void nieuwekromme();
+    void wijzigen();
+    void wijzigitem(int index);
+    void verwijderitem(int index);
+    void allesverwijderen();
+    void asseninstellen();
+    void namenassen();
+    void orthonormaal();
+    void inzoomen();
+    void uitzoomen();
+    void origineel();
+    void zoomnaar(const QRect& rechthoek);
+    void zetlogaritmisch(bool horizontaal, bool aan);
+    void letters(int stap);
+    void asdikte();
+    void grafiekdikte();
+    void rooster(std::int32_t soort);
+    void tekenmodus(int modus);
+    void puntdichtheid(int dichtheid);
+    void animatie(bool aan);
+    void toenamen(bool aan);
+    void trace(bool aan);
+    void traceop(int kolom);
+    void veeldecimalen(bool aan);
+    void toonschuifbalken(bool aan);
+    void toonlijst(bool aan);
+    void tekstop(QPoint p, const QString& tekst);
+    bool openen(const QString& pad);
+    bool opslaan();
+    bool opslaanals(const QString& pad);
+    bool exporteren(const QString& pad);
+    void klembord();
+    // The picture of the graph area framed in black, as the clipboard and
+    // the printer get it.
+    QImage afbeelding() const;
+
+    // The ranges shown now; the keyboard and trace step; decimals.
+    const Venster& venster() const { return vlak_->venster(); }
+    extended stap() const { return stap_; }
+    int decimalen() const { return decimalen_; }
+    std::optional<Grafiek> getraceerd() const { return traceerd_; }
+
+  Q_SIGNALS:
+    void gesloten();
+
+  protected:
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+  private:
+    // Building the window.
+    void maakmenus();
+    void maaktoolbar();
+    void maaklijst();
+    // An action in the menu, found again by actie() under the caption
+    // without "&", or under `sleutel` where a caption repeats.
+    QAction* maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
+                       bool aanuit = false, const QString& sleutel = {});
+
+    // After any change of the document: compile, share sliders, list,
+    // sliders, picture.
+    void documentgewijzigd(bool bereikenovernemen);
+    // After item i was added or changed: its sliders shared, it becomes
+    // active, the ranges fit, and everything is shown anew.
+    void itemklaar(int i);
+    void zetvenster(const Venster& v, bool alsbasis = true);
+    void herteken();
+    void gekend(); // after each drawing pass
+    void vernieuwlijst();
+    void vernieuwschuiven();
+    void schuifgewijzigd(const QString& naam, extended waarde);
+    void vernieuwtrace();
+    void zettitel();
+    void stopanimatie();
+    void animatiestap();
+    bool vraagnamen();
+    void meldstatus(const QString& tekst);
+
+    // The mouse in the paint box.
+    void gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen);
+    void bewogen(QPoint p, Qt::MouseButtons knoppen);
+    void losgelaten(QPoint p, Qt::MouseButton knop);
+    int textboxop(QPoint p) const;
+    void textboxmenu(int box, QPoint p);
+    void verplaatstextbox(int box, QPoint p);
+
+    Grafiekomgeving omgeving_;
+    Tekenvlak* vlak_ = nullptr;
+    QVBoxLayout* schuifruimte_ = nullptr;
+    std::vector<TFrame1*> schuiven_;
+    QScrollBar* hscroll_ = nullptr;
+    QScrollBar* vscroll_ = nullptr;
+    QDockWidget* dock_ = nullptr;
+    QListWidget* lijst_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::map<QString, QAction*> acties_;
+    std::map<int, QAction*> knoppen_;
+
+    Venster basis_; // the ranges at scroll position 0
+    extended stap_ = 0.1L;
+    int decimalen_ = 2;
+    bool veeldecimalen_ = false;
+
+    // The mouse.
+    QPoint druk_;
+    bool rechthoekbezig_ = false;
+    bool slepenbezig_ = false;
+    int textboxsleep_ = -1;
+    QPoint laatsteklik_{-1, -1};
+
+    // Trace.
+    bool trace_ = false;
+    int tracekolom_ = -1;
+    std::optional<Grafiek> traceerd_;
+
+    // Animation.
+    QTimer animatietimer_;
+    double animatiedeel_ = 0;
+    QString bewegendenaam_; // the slider whose items are drawn on their own
+    bool sluitbezig_ = false;
+};
+
+} // namespace lumetra

@@ -1,0 +1,102 @@
+// The graph window's files: opening and saving documents, pictures in files
+// and on the clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QPainter>
+
+#include "graphwin/ttekengrafiekform.h"
+#include "platform/melding.h"
+#include "plot/exporteren.h"
+#include "plot/grfbestand.h"
+
+namespace lumetra {
+
+bool Ttekengrafiekform::openen(const QString& pad) {
+    stopanimatie();
+    AsInstellingen a;
+    if (omgeving_.profiel) {
+        a.xaxis = omgeving_.profiel->assen.xaxis;
+        a.yaxis = omgeving_.profiel->assen.yaxis;
+    }
+    GrfGeladen g = laadgrf(pad, a);
+    if (!g.ok()) {
+        // The document in the window stays as it was.
+        if (!g.melding.isEmpty()) melding(g.melding, MELDING_FOUT);
+        document().registreer();
+        return false;
+    }
+    traceerd_.reset();
+    vlak_->zettrace({});
+    *omgeving_.document = std::move(g.document);
+    tfunctielijst& doc = document();
+    doc.actieveindex = -1;
+    for (int i = 0; i < doc.aantal(); ++i)
+        if (doc.item(i).tonen()) {
+            doc.actieveindex = i;
+            break;
+        }
+    actie(QStringLiteral("x-as logaritmisch"))->setChecked(doc.assen.xlog);
+    actie(QStringLiteral("y-as logaritmisch"))->setChecked(doc.assen.ylog);
+    const char* const roosters[] = {"Geen", "Stippen", "Lijnen"};
+    if (doc.assen.rastersoort >= 0 && doc.assen.rastersoort < 3)
+        actie(QString::fromLatin1(roosters[doc.assen.rastersoort]))->setChecked(true);
+    dock_->setVisible(doc.lijsttonen && doc.aantal() > 0);
+    prepareform();
+    return true;
+}
+
+bool Ttekengrafiekform::opslaan() {
+    tfunctielijst& doc = document();
+    if (doc.bestandspad.empty()) {
+        // Without a place on disk saving asks for one.
+        actie(QStringLiteral("Opslaan Als"))->trigger();
+        return !doc.bestandspad.empty();
+    }
+    return opslaanals(QString::fromStdString(doc.bestandspad));
+}
+
+bool Ttekengrafiekform::opslaanals(const QString& gevraagd) {
+    tfunctielijst& doc = document();
+    // What the window shows is saved with the document.
+    doc.assen.xlog = venster().xlog;
+    doc.assen.ylog = venster().ylog;
+    doc.letterdelta = lettergroottedelta();
+    doc.lijstgedockt = !dock_->isFloating();
+    doc.lijsttonen = dock_->isVisible();
+    const QRect r = dock_->geometry();
+    doc.lijstgrenzen = {r.left(), r.top(), r.width(), r.height()};
+    const QString pad = metgrfextensie(gevraagd);
+    const QString fout = bewaargrf(doc, pad);
+    if (!fout.isEmpty()) {
+        melding(fout, MELDING_FOUT);
+        return false;
+    }
+    melding(QStringLiteral("Het bestand %1  is op schijf bewaard").arg(pad), MELDING_INFORMATIE);
+    zettitel();
+    return true;
+}
+
+bool Ttekengrafiekform::exporteren(const QString& pad) {
+    const Exportresultaat r = exporteer(document(), pad, vlak_->size(), venster());
+    if (!r.ok()) {
+        melding(r.fout, MELDING_FOUT);
+        return false;
+    }
+    herteken(); // the text boxes remember the frame of the window's picture
+    return true;
+}
+
+QImage Ttekengrafiekform::afbeelding() const {
+    QImage beeld = vlak_->beeld().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&beeld);
+    p.setPen(Qt::black);
+    p.drawRect(beeld.rect().adjusted(0, 0, -1, -1));
+    return beeld;
+}
+
+void Ttekengrafiekform::klembord() {
+    QApplication::clipboard()->setImage(afbeelding());
+}
+
+} // namespace lumetra

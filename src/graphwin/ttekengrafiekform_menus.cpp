@@ -1,0 +1,226 @@
+// The graph window's menus and toolbar: every command gets one action, which
+// the menu and the toolbar button share, so a checked state shows in both.
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "graphwin/knoppictogrammen.h"
+#include "graphwin/ttekengrafiekform.h"
+#include "plot/exporteren.h"
+#include "shell/help.h"
+#include "shell/modulenummers.h"
+
+namespace lumetra {
+
+void Ttekengrafiekform::maakmenus() {
+    QMenuBar* balk = menuBar();
+
+    QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
+    maakactie(bestand, QStringLiteral("&Nieuw"), [this] { allesverwijderen(); });
+    maakactie(bestand, QStringLiteral("&Openen"), [this] {
+        stopanimatie();
+        const QString pad = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Openen"), omgeving_.documentmap,
+            QStringLiteral("Grafiek bestanden (*.grf *.grp *.grx)"));
+        if (!pad.isEmpty()) openen(pad);
+    });
+    maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
+    maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
+        const QString pad = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Opslaan als"), omgeving_.documentmap,
+            QStringLiteral("Grafiek bestanden (*.grf *.grp)"));
+        if (!pad.isEmpty()) opslaanals(pad);
+    });
+    maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
+        QString filter;
+        const QString pad = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Exporteren afbeelding"), omgeving_.documentmap,
+            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg);;PDF-document (*.pdf);;"
+                           "JPEG-afbeelding (*.jpg *.jpeg);;Bitmap (*.bmp)"),
+            &filter);
+        if (pad.isEmpty()) return;
+        // A name without a suffix takes the one of the chosen filter.
+        QString doel = pad;
+        if (exportsoort(doel) == Exportsoort::Onbekend && !QFileInfo(doel).fileName().contains('.')) {
+            const qsizetype ster = filter.indexOf(QLatin1String("*."));
+            doel += filter.mid(ster + 1, filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), ster) - ster - 1);
+        }
+        exporteren(doel);
+    });
+    bestand->addSeparator();
+    maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] { close(); });
+
+    QMenu* invoer = balk->addMenu(QStringLiteral("&Invoer"));
+    maakactie(invoer, QStringLiteral("Nieuw voorschrift"), [this] { nieuwvoorschrift(); });
+    maakactie(invoer, QStringLiteral("Nieuwe &Kromme"), [this] { nieuwekromme(); });
+    maakactie(invoer, QStringLiteral("&Wijzigen"), [this] { wijzigen(); });
+    maakactie(invoer, QStringLiteral("Alles &verwijderen"), [this] { allesverwijderen(); });
+
+    QMenu* assen = balk->addMenu(QStringLiteral("&Assen"));
+    maakactie(assen, QStringLiteral("Assen instellen"), [this] { asseninstellen(); });
+    maakactie(assen, QStringLiteral("Namen assen"), [this] { namenassen(); });
+    maakactie(assen, QStringLiteral("Orthonormaal"), [this] { orthonormaal(); });
+    maakactie(assen, QStringLiteral("&x-as logaritmisch"),
+              [this] { zetlogaritmisch(true, actie(QStringLiteral("x-as logaritmisch"))->isChecked()); },
+              true);
+    maakactie(assen, QStringLiteral("&y-as logaritmisch"),
+              [this] { zetlogaritmisch(false, actie(QStringLiteral("y-as logaritmisch"))->isChecked()); },
+              true);
+    maakactie(assen, QStringLiteral("Grotere letters"), [this] { letters(2); });
+    maakactie(assen, QStringLiteral("Kleinere letters"), [this] { letters(-2); });
+    maakactie(assen, QStringLiteral("Lijndikte"), [this] { asdikte(); });
+    QMenu* rooster = assen->addMenu(QStringLiteral("Rooster"));
+    auto* roostergroep = new QActionGroup(this);
+    const std::pair<const char*, std::int32_t> roosters[] = {
+        {"Geen", RASTER_GEEN}, {"Stippen", RASTER_STIPPEN}, {"Lijnen", RASTER_LIJNEN}};
+    for (const auto& [naam, soort] : roosters)
+        roostergroep->addAction(
+            maakactie(rooster, QString::fromLatin1(naam), [this, s = soort] { this->rooster(s); }, true));
+
+    QMenu* beeld = balk->addMenu(QStringLiteral("&Beeld"));
+    maakactie(beeld, QStringLiteral("&Schuifbalken"),
+              [this] { toonschuifbalken(actie(QStringLiteral("Schuifbalken"))->isChecked()); }, true);
+    maakactie(beeld, QStringLiteral("Tekst toevoegen"), [this] {
+        bool ok = false;
+        const QString t = QInputDialog::getText(this, QStringLiteral("Tekstinvoer"),
+                                                QStringLiteral("Geef tekst"), QLineEdit::Normal,
+                                                QString(), &ok);
+        if (!ok || t.isEmpty()) return;
+        const QPoint p = vlak_->rect().contains(laatsteklik_) ? laatsteklik_ : vlak_->rect().center();
+        tekstop(p, t);
+    });
+    QMenu* mode = beeld->addMenu(QStringLiteral("Tekenmode"));
+    auto* modegroep = new QActionGroup(this);
+    const char* const modes[] = {"Lijnplot", "Puntplot", "Randomplot", "Binaryplot"};
+    for (int m = 0; m < 4; ++m)
+        modegroep->addAction(maakactie(mode, QString::fromLatin1(modes[m]), [this, m] { tekenmodus(m); }, true));
+    actie(QStringLiteral("Randomplot"))->setVisible(false);
+    QMenu* punten = beeld->addMenu(QStringLiteral("Aantal berekende punten"));
+    auto* puntengroep = new QActionGroup(this);
+    const char* const dichtheden[] = {"Een paar punten", "Normaal", "Veel punten"};
+    for (int d = 0; d < 3; ++d)
+        puntengroep->addAction(
+            maakactie(punten, QString::fromLatin1(dichtheden[d]), [this, d] { puntdichtheid(d); }, true));
+    QMenu* anim = beeld->addMenu(QStringLiteral("Animatie"));
+    auto* snelheden = new QActionGroup(this);
+    const std::pair<const char*, std::int32_t> snel[] = {{"Zeer langzaam", ANIMATIE_ZEERLANGZAAM},
+                                                         {"Langzaam", ANIMATIE_LANGZAAM},
+                                                         {"Normaal", ANIMATIE_NORMAAL}};
+    for (const auto& [naam, s] : snel)
+        snelheden->addAction(maakactie(anim, QString::fromLatin1(naam),
+                                       [this, s = s] { document().animatiesnelheid = s; }, true,
+                                       QStringLiteral("Animatie ") + QString::fromLatin1(naam)));
+    anim->addSeparator();
+    auto* animwijze = new QActionGroup(this);
+    animwijze->addAction(maakactie(anim, QStringLiteral("Eén functie"),
+                                   [this] { document().animeereen = true; }, true));
+    animwijze->addAction(maakactie(anim, QStringLiteral("Tegelijk"),
+                                   [this] { document().animeereen = false; }, true));
+    maakactie(beeld, QStringLiteral("Lijndikte grafiek"), [this] { grafiekdikte(); });
+    QMenu* tracemenu = beeld->addMenu(QStringLiteral("&Trace"));
+    auto* tracewijze = new QActionGroup(this);
+    tracewijze->addAction(maakactie(tracemenu, QStringLiteral("&Continue"),
+                                    [this] { document().tracemodus = TRACE_CONTINUE; vernieuwtrace(); }, true));
+    tracewijze->addAction(maakactie(tracemenu, QStringLiteral("&Stapjes"),
+                                    [this] { document().tracemodus = TRACE_STAPJES; vernieuwtrace(); }, true));
+    tracemenu->addSeparator();
+    auto* tracealles = new QActionGroup(this);
+    tracealles->addAction(maakactie(tracemenu, QStringLiteral("&Eén functie"),
+                                    [this] { document().tracealles = false; vernieuwtrace(); }, true,
+                                    QStringLiteral("Trace één functie")));
+    tracealles->addAction(maakactie(tracemenu, QStringLiteral("&Tegelijk"),
+                                    [this] { document().tracealles = true; vernieuwtrace(); }, true,
+                                    QStringLiteral("Trace tegelijk")));
+    maakactie(beeld, QStringLiteral("Veel decimalen"),
+              [this] { veeldecimalen(actie(QStringLiteral("Veel decimalen"))->isChecked()); }, true);
+
+    QMenu* extra = balk->addMenu(QStringLiteral("&Extra"));
+    const std::pair<const char*, std::int32_t> modules[] = {
+        {"Toenamen", 1004}, {"Hellingen", 2001}, {"Oppervlakten", 2002}};
+    for (const auto& [naam, nummer] : modules) {
+        QAction* a = maakactie(extra, QString::fromLatin1(naam), [this, n = nummer] {
+            if (!omgeving_.openmodule) return;
+            hide();
+            omgeving_.openmodule(n);
+            show();
+            documentgewijzigd(true);
+        });
+        a->setVisible(omgeving_.modulebestaat && omgeving_.modulebestaat(nummer));
+    }
+    const QList<QAction*> extras = extra->actions();
+    extra->menuAction()->setVisible(
+        std::any_of(extras.begin(), extras.end(), [](QAction* a) { return a->isVisible(); }));
+
+    QMenu* vraag = balk->addMenu(QStringLiteral("?"));
+    maakactie(vraag, QStringLiteral("Help"), [] { toonhelp(HELP_GRAFIEKEN); });
+    maakactie(vraag, QStringLiteral("Info"), [this] {
+        if (omgeving_.info) omgeving_.info();
+    });
+}
+
+void Ttekengrafiekform::maaktoolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Knoppen"));
+    toolbar_->setObjectName(QStringLiteral("knoppen"));
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setMovable(false);
+    auto voeg = [this](Grafiekknop nummer, Knoppictogram beeld, const QString& hint,
+                       std::function<void(bool)> doe, bool aanuit = false) {
+        QAction* a = toolbar_->addAction(knoppictogram(beeld), hint);
+        a->setToolTip(hint);
+        a->setCheckable(aanuit);
+        connect(a, &QAction::triggered, this, [doe = std::move(doe)](bool aan) { doe(aan); });
+        knoppen_[nummer] = a;
+        return a;
+    };
+    voeg(KNOP_ALLESVERWIJDEREN, Knoppictogram::AllesVerwijderen, QStringLiteral("Alles verwijderen"),
+         [this](bool) { allesverwijderen(); });
+    QAction* open = toolbar_->addAction(knoppictogram(Knoppictogram::Openen),
+                                        QStringLiteral("Openen bestand"));
+    connect(open, &QAction::triggered, actie(QStringLiteral("Openen")), &QAction::trigger);
+    acties_[QStringLiteral("knop Openen")] = open;
+    voeg(KNOP_OPENENBEWAREN, Knoppictogram::Opslaan, QStringLiteral("Bewaar bestand"),
+         [this](bool) { opslaan(); });
+    voeg(KNOP_KLEMBORD, Knoppictogram::Klembord, QStringLiteral("Klembord"),
+         [this](bool) { klembord(); });
+    toolbar_->addSeparator();
+    voeg(KNOP_VOORSCHRIFT, Knoppictogram::NieuwVoorschrift, QStringLiteral("Nieuw voorschrift"),
+         [this](bool) { nieuwvoorschrift(); });
+    voeg(KNOP_KROMME, Knoppictogram::NieuweKromme, QStringLiteral("Nieuwe kromme"),
+         [this](bool) { nieuwekromme(); });
+    toolbar_->addSeparator();
+    voeg(KNOP_ASSEN, Knoppictogram::AssenInstellen, QStringLiteral("Assen instellen"),
+         [this](bool) { asseninstellen(); });
+    voeg(KNOP_ORTHONORMAAL, Knoppictogram::Orthonormaal, QStringLiteral("Orthonormaal"),
+         [this](bool) { orthonormaal(); });
+    voeg(KNOP_INZOOMEN, Knoppictogram::Inzoomen, QStringLiteral("Inzoomen"),
+         [this](bool) { inzoomen(); });
+    voeg(KNOP_UITZOOMEN, Knoppictogram::Uitzoomen, QStringLiteral("Uitzoomen"),
+         [this](bool) { uitzoomen(); });
+    voeg(KNOP_SLEPEN, Knoppictogram::Slepen, QStringLiteral("Slepen grafiek"), [](bool) {}, true);
+    voeg(KNOP_ORIGINEEL, Knoppictogram::Origineel, QStringLiteral("Origineel"),
+         [this](bool) { origineel(); });
+    toolbar_->addSeparator();
+    voeg(KNOP_ANIMATIE, Knoppictogram::Animatie, QStringLiteral("Animatie"),
+         [this](bool aan) { animatie(aan); }, true);
+    QAction* toename = voeg(KNOP_TOENAMEN, Knoppictogram::Toenamen,
+                            QStringLiteral("Toenamen diagram"), [this](bool aan) { toenamen(aan); }, true);
+    acties_[QStringLiteral("Toenamen diagram")] = toename;
+    voeg(KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
+         [this](bool aan) { trace(aan); }, true);
+    voeg(KNOP_LIJST, Knoppictogram::Lijst, QStringLiteral("Lijst van formules en tabellen"),
+         [this](bool aan) { toonlijst(aan); }, true);
+    voeg(KNOP_OPDRACHT, Knoppictogram::Opdracht, QStringLiteral("Opdracht"), [](bool) {});
+    toolbar_->addSeparator();
+    voeg(KNOP_HELP, Knoppictogram::Help, QStringLiteral("Help"),
+         [](bool) { toonhelp(HELP_GRAFIEKEN); });
+    voeg(KNOP_SLUITEN, Knoppictogram::Sluiten, QStringLiteral("Sluiten"), [this](bool) { close(); });
+}
+
+} // namespace lumetra

@@ -1,0 +1,405 @@
+// The graph window's commands on the document and on what is shown.
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "engine/codepage.h"
+#include "graphwin/asopties.h"
+#include "graphwin/tasinstelform.h"
+#include "graphwin/tasnamenform.h"
+#include "graphwin/tdefform3.h"
+#include "graphwin/tdomeinform.h"
+#include "graphwin/tkeuzelijstform.h"
+#include "graphwin/ttweefunform.h"
+#include "graphwin/ttekengrafiekform.h"
+#include "platform/melding.h"
+#include "plot/assentekenen.h"
+
+namespace lumetra {
+
+namespace {
+
+QString tekst(const std::string& cp1252) {
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+} // namespace
+
+// ---- formulas ----
+
+void Ttekengrafiekform::itemklaar(int i) {
+    tfunctielijst& doc = document();
+    doc.deelschuif(i);
+    doc.actieveindex = i;
+    doc.registreer();
+    doc.autobereik();
+    documentgewijzigd(true);
+}
+
+QString Ttekengrafiekform::voegvoorschrifttoe(const QString& formule) {
+    tfunctielijst& doc = document();
+    if (doc.assen.xnaam.empty()) doc.assen.xnaam = "x";
+    if (doc.assen.ynaam.empty()) doc.assen.ynaam = "y";
+    auto f = std::make_unique<tfunctie>(formulaFromUtf8(formule.toStdString()));
+    CheckOptions c;
+    c.xName = doc.assen.xnaam;
+    c.yName = doc.assen.ynaam;
+    c.allowEquation = true;
+    if (!f->Check(c))
+        return f->foutmelding().empty() ? QStringLiteral("Geen correct voorschrift")
+                                        : tekst(f->foutmelding());
+    f->naam = doc.volgendenaam();
+    const int i = doc.voegtoe(std::move(f));
+    itemklaar(i);
+    return {};
+}
+
+// Opens the formula dialog with the window's own dialogs behind its buttons.
+static bool toondefform(Tdefform3& dialoog, QWidget* venster, const tinstelobject& profiel) {
+    dialoog.vraagasnamen = [venster, &profiel](t_assen& assen) {
+        Asopties o;
+        o.voorbeelden = asvoorbeelden(profiel.assen);
+        return namenAssenOpgeven(assen, o, venster).geaccepteerd;
+    };
+    dialoog.beperkdomein = [venster](tfunctie& f) { return beperkdomein(f, venster); };
+    return dialoog.exec() == QDialog::Accepted;
+}
+
+void Ttekengrafiekform::nieuwvoorschrift() {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    static const tinstelobject standaard;
+    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    tfunctie nieuw;
+    nieuw.naam = doc.volgendenaam();
+    Tdefform3 dialoog(profiel, this);
+    Defformstand stand;
+    stand.nieuw = true;
+    stand.document = &doc;
+    dialoog.zetstand(nieuw, doc.assen, stand);
+    if (!toondefform(dialoog, this, profiel)) return;
+    std::unique_ptr<tfunctie> f = dialoog.neemfunctie();
+    if (f->parameters.empty()) f->aantalkopieen = 1;
+    // The dialog may have given the axes their names.
+    doc.assen.xnaam = dialoog.assen().xnaam;
+    doc.assen.ynaam = dialoog.assen().ynaam;
+    doc.assen.xeenheid = dialoog.assen().xeenheid;
+    doc.assen.yeenheid = dialoog.assen().yeenheid;
+    const int i = doc.voegtoe(std::move(f));
+    itemklaar(i);
+}
+
+void Ttekengrafiekform::wijzigitem(int index) {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    tfunctie* oud = doc.functie(index);
+    if (!oud || oud->IsTabel()) return; // tables and curves: their own dialogs
+    static const tinstelobject standaard;
+    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    Tdefform3 dialoog(profiel, this);
+    Defformstand stand;
+    stand.nieuw = false;
+    stand.document = &doc;
+    stand.origineel = oud;
+    dialoog.zetstand(*oud, doc.assen, stand);
+    if (!toondefform(dialoog, this, profiel)) return;
+    std::unique_ptr<tfunctie> f = dialoog.neemfunctie();
+    // The new formula takes the old one's place, so calls by name and the
+    // colour stay.
+    oud->boom = std::move(f->boom);
+    oud->naam = f->naam;
+    oud->parameters = f->parameters;
+    oud->schuifparameter = f->schuifparameter;
+    oud->eenkleur = f->eenkleur;
+    oud->aantalkopieen = f->parameters.empty() ? 1 : f->aantalkopieen;
+    oud->domeinvan = f->domeinvan;
+    oud->domeintot = f->domeintot;
+    oud->domeinvantekst = f->domeinvantekst;
+    oud->domeintottekst = f->domeintottekst;
+    itemklaar(index);
+}
+
+void Ttekengrafiekform::nieuwekromme() {
+    stopanimatie();
+    const t_assen& a = document().assen;
+    auto ist = [](const std::string& n) { return n == "t" || n == "T"; };
+    if (ist(a.xnaam) || ist(a.ynaam)) {
+        melding(QStringLiteral("Bij krommen is t-as niet toegestaan"), MELDING_WAARSCHUWING);
+        return;
+    }
+    static const tinstelobject standaard;
+    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    tfunctielijst& doc = document();
+    TtweefunForm dialoog(profiel, this);
+    Tweefunstand stand;
+    stand.document = &doc;
+    dialoog.zetstand(tkromme(), doc.assen, stand);
+    dialoog.vraagasnamen = [this, &profiel](t_assen& assen) {
+        Asopties o;
+        o.krommen = true;
+        o.voorbeelden = asvoorbeelden(profiel.assen);
+        return namenAssenOpgeven(assen, o, this).geaccepteerd;
+    };
+    if (dialoog.exec() != QDialog::Accepted) return;
+    doc.assen.xnaam = dialoog.assen().xnaam;
+    doc.assen.ynaam = dialoog.assen().ynaam;
+    const int i = doc.voegtoe(dialoog.neemkromme());
+    itemklaar(i);
+}
+
+void Ttekengrafiekform::wijzigen() {
+    stopanimatie();
+    if (document().aantal() == 0) {
+        melding(QStringLiteral("Er zijn geen voorschriften voor de lijst"), MELDING_INFORMATIE);
+        return;
+    }
+    Tkeuzelijstform lijst(document(), Keuzemodus::Wijzigen, {}, this);
+    if (lijst.exec() != QDialog::Accepted || lijst.gekozen() < 0) return;
+    if (lijst.actie() == Keuzeactie::Verwijderen)
+        verwijderitem(lijst.gekozen());
+    else if (lijst.actie() == Keuzeactie::Wijzigen)
+        wijzigitem(lijst.gekozen());
+}
+
+void Ttekengrafiekform::verwijderitem(int index) {
+    tfunctielijst& doc = document();
+    if (index < 0 || index >= doc.aantal()) return;
+    const std::string m = doc.verwijder(index);
+    if (!m.empty()) {
+        melding(tekst(m), MELDING_WAARSCHUWING);
+        return;
+    }
+    if (traceerd_ && traceerd_->index == index) traceerd_.reset();
+    if (doc.actieveindex >= doc.aantal()) doc.actieveindex = doc.aantal() - 1;
+    documentgewijzigd(false);
+}
+
+void Ttekengrafiekform::allesverwijderen() {
+    stopanimatie();
+    tfunctielijst& oud = document();
+    if (!oud.assen.xnaam.empty() &&
+        melding(QStringLiteral("Alles verwijderen?"), MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) !=
+            MR_JA)
+        return;
+    AsInstellingen a;
+    if (const tinstelobject* p = omgeving_.profiel) {
+        a.xaxis = p->assen.xaxis;
+        a.yaxis = p->assen.yaxis;
+        a.eenheidx = p->assen.eenheidx;
+        a.eenheidy = p->assen.eenheidy;
+        a.from = p->from;
+        a.to = p->to;
+        a.asdikte = p->dikteassen;
+        a.rastersoort = p->lijn;
+    }
+    traceerd_.reset();
+    vlak_->zettrace({});
+    *omgeving_.document = std::make_unique<tfunctielijst>(
+        a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
+    vlak_->zetdocument(&document());
+    for (const char* naam : {"x-as logaritmisch", "y-as logaritmisch"})
+        actie(QString::fromLatin1(naam))->setChecked(false);
+    zettitel();
+    documentgewijzigd(true);
+}
+
+// ---- axes ----
+
+void Ttekengrafiekform::asseninstellen() {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    Asopties o;
+    o.namenknop = true;
+    o.voorschriftenafhankelijk = voorschriftenafhankelijk(doc);
+    if (omgeving_.profiel) o.voorbeelden = asvoorbeelden(omgeving_.profiel->assen);
+    t_assen assen = doc.assen;
+    const Asuitkomst u = assenInstellen(assen, o, this);
+    if (!u.geaccepteerd) return;
+    if (u.namengewijzigd)
+        for (int i = doc.aantal() - 1; i >= 0; --i)
+            if (!doc.functie(i) || !doc.functie(i)->IsTabel()) doc.verwijder(i);
+    doc.assen = assen;
+    doc.autobereik();
+    knop(KNOP_TOENAMEN)->setChecked(false);
+    documentgewijzigd(true);
+}
+
+void Ttekengrafiekform::namenassen() {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    Asopties o;
+    o.voorschriftenafhankelijk = voorschriftenafhankelijk(doc);
+    if (omgeving_.profiel) o.voorbeelden = asvoorbeelden(omgeving_.profiel->assen);
+    t_assen assen = doc.assen;
+    const Asuitkomst u = namenAssenOpgeven(assen, o, this);
+    if (!u.geaccepteerd) return;
+    if (u.namengewijzigd)
+        for (int i = doc.aantal() - 1; i >= 0; --i)
+            if (!doc.functie(i) || !doc.functie(i)->IsTabel()) doc.verwijder(i);
+    doc.assen = assen;
+    documentgewijzigd(false);
+}
+
+void Ttekengrafiekform::orthonormaal() {
+    Venster v = venster();
+    maakvierkant(v, vlak_->width(), vlak_->height(), logicalDpiX(), logicalDpiY());
+    zetvenster(v);
+}
+
+void Ttekengrafiekform::inzoomen() {
+    Venster v = venster();
+    const std::string m = zoomin(v);
+    if (!m.empty()) return meldstatus(tekst(m));
+    vlak_->zettrace({});
+    zetvenster(v);
+}
+
+void Ttekengrafiekform::uitzoomen() {
+    Venster v = venster();
+    const std::string m = zoomuit(v);
+    if (!m.empty()) return meldstatus(tekst(m));
+    vlak_->zettrace({});
+    zetvenster(v);
+}
+
+void Ttekengrafiekform::zoomnaar(const QRect& r) {
+    Venster v = venster();
+    const std::string m = zoomrechthoek(v, vlak_->resultaat().stelsel.afbeelding, r.left(), r.top(),
+                                        r.right(), r.bottom());
+    vlak_->zetzoomrechthoek({});
+    if (!m.empty()) return meldstatus(tekst(m));
+    zetvenster(v);
+}
+
+void Ttekengrafiekform::origineel() {
+    zetvenster(document().assen.venster());
+}
+
+void Ttekengrafiekform::zetlogaritmisch(bool horizontaal, bool aan) {
+    t_assen& a = document().assen;
+    (horizontaal ? a.xlog : a.ylog) = aan;
+    Venster v = venster();
+    (horizontaal ? v.xlog : v.ylog) = aan;
+    zetvenster(v);
+}
+
+void Ttekengrafiekform::letters(int stap) {
+    const int nu = lettergroottedelta();
+    if (stap < 0 && nu <= -4) return;
+    zetLettergroottedelta(std::clamp(nu + stap, -4, 40));
+    document().letterdelta = lettergroottedelta();
+    herteken();
+}
+
+// A whole number 1..9 asked with the prompt; anything else changes nothing.
+static std::optional<int> vraagdikte(QWidget* venster, const QString& vraag, int nu) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(venster, QStringLiteral("Lijndikte"), vraag,
+                                            QLineEdit::Normal, QString::number(nu), &ok);
+    const int d = t.trimmed().toInt(&ok);
+    if (!ok || d < 1 || d > 9) return std::nullopt;
+    return d;
+}
+
+void Ttekengrafiekform::asdikte() {
+    t_assen& a = document().assen;
+    if (auto d = vraagdikte(this, QStringLiteral("Geef lijndikte assen"), a.asdikte)) {
+        a.asdikte = static_cast<std::int16_t>(*d);
+        herteken();
+    }
+}
+
+void Ttekengrafiekform::grafiekdikte() {
+    tfunctielijst& doc = document();
+    if (auto d = vraagdikte(this, QStringLiteral("Geef lijndikte grafiek"), doc.grafiekdikte)) {
+        doc.grafiekdikte = *d;
+        herteken();
+    }
+}
+
+void Ttekengrafiekform::rooster(std::int32_t soort) {
+    document().assen.rastersoort = soort;
+    herteken();
+}
+
+void Ttekengrafiekform::tekenmodus(int modus) {
+    document().tekenmodus = static_cast<std::uint8_t>(std::clamp(modus, 0, 3));
+    herteken();
+}
+
+void Ttekengrafiekform::puntdichtheid(int dichtheid) {
+    document().puntdichtheid = static_cast<std::uint8_t>(std::clamp(dichtheid, 0, 2));
+    herteken();
+}
+
+void Ttekengrafiekform::toenamen(bool aan) {
+    if (QAction* a = knop(KNOP_TOENAMEN)) a->setChecked(aan);
+    if (aan) {
+        tfunctie* f = document().functie(document().actieveindex);
+        if (!f) {
+            knop(KNOP_TOENAMEN)->setChecked(false);
+            return;
+        }
+    }
+    herteken();
+}
+
+void Ttekengrafiekform::veeldecimalen(bool aan) {
+    veeldecimalen_ = aan;
+    vernieuwtrace();
+}
+
+void Ttekengrafiekform::toonschuifbalken(bool aan) {
+    hscroll_->setVisible(aan);
+    vscroll_->setVisible(aan);
+    if (aan) zetvenster(venster(), true);
+}
+
+// ---- animation ----
+
+void Ttekengrafiekform::animatie(bool aan) {
+    if (!aan) {
+        stopanimatie();
+        return;
+    }
+    tfunctielijst& doc = document();
+    if (doc.aantal() == 0) {
+        knop(KNOP_ANIMATIE)->setChecked(false);
+        return;
+    }
+    vlak_->zettrace({});
+    animatiedeel_ = 0;
+    // Everything but the animation's button and Space waits for it.
+    menuBar()->setEnabled(false);
+    for (auto& [nummer, a] : knoppen_)
+        if (nummer != KNOP_ANIMATIE) a->setEnabled(false);
+    const bool een = doc.animeereen;
+    const int actief = doc.actieveindex;
+    vlak_->zetbewegend([een, actief](int i) { return !een || i == actief; });
+    vlak_->opties().deel = 0;
+    vlak_->hertekenbewegend();
+    animatietimer_.start();
+}
+
+void Ttekengrafiekform::animatiestap() {
+    const int snelheid = std::max(1, document().animatiesnelheid); // a stored 0 must not divide
+    animatiedeel_ = std::min(1.0, animatiedeel_ + 1.0 / (100.0 * snelheid));
+    vlak_->opties().deel = animatiedeel_;
+    vlak_->hertekenbewegend();
+    if (animatiedeel_ >= 1) stopanimatie();
+}
+
+void Ttekengrafiekform::stopanimatie() {
+    if (!animatietimer_.isActive() && animatiedeel_ == 0) return;
+    animatietimer_.stop();
+    animatiedeel_ = 0;
+    vlak_->opties().deel = 1;
+    menuBar()->setEnabled(true);
+    for (auto& [nummer, a] : knoppen_) a->setEnabled(true);
+    if (QAction* a = knop(KNOP_ANIMATIE)) a->setChecked(false);
+    bewegendenaam_.clear();
+    vlak_->zetbewegend({});
+    vlak_->herteken();
+}
+
+} // namespace lumetra

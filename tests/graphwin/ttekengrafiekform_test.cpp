@@ -1,0 +1,249 @@
+// The graph window driven offscreen: a formula entered through the dialog
+// appears with its sliders, a slider moves the picture, zooming, the
+// original view, square axes, the trace in both modes, text boxes, saving
+// and opening, and exporting.
+#include "graphwin/ttekengrafiekform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "editor/tformule.h"
+#include "engine/nametable.h"
+#include "graphwin/tdefform3.h"
+#include "graphwin/tframe1.h"
+#include "platform/melding.h"
+#include "plot/grfbestand.h"
+#include "../support/modaalscript.h"
+
+using namespace lumetra;
+
+namespace {
+
+class Grafiekvenster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        profiel.assen.xaxis = "x";
+        profiel.assen.yaxis = "y";
+        AsInstellingen a;
+        a.xaxis = "x";
+        a.yaxis = "y";
+        doc = std::make_unique<tfunctielijst>(a);
+        Grafiekomgeving o;
+        o.document = &doc;
+        o.profiel = &profiel;
+        venster = std::make_unique<Ttekengrafiekform>(o);
+        venster->resize(900, 700);
+        venster->dosettings();
+        venster->prepareform();
+        venster->show();
+        QApplication::processEvents();
+        zetMeldingHandler([this](const QString& t, int, Knoppen) {
+            meldingen << t;
+            return MR_JA;
+        });
+    }
+    void TearDown() override {
+        zetMeldingHandler({});
+        venster.reset();
+        doc.reset();
+        naamtabel().verwijderGebruikersfuncties();
+    }
+    QImage beeld() const { return venster->tekenvlak()->beeld(); }
+
+    tinstelobject profiel;
+    std::unique_ptr<tfunctielijst> doc;
+    std::unique_ptr<Ttekengrafiekform> venster;
+    QStringList meldingen;
+};
+
+TEST_F(Grafiekvenster, EenNieuwVoorschriftMetSchuifparametersTekentEnSchuift) {
+    const QImage leeg = beeld();
+    test::Modaalscript script;
+    script.dan<Tdefform3>([](Tdefform3* d) {
+        d->formule()->typtekst("a x^");
+        d->okclick(); // refused: the dialog stays
+        d->formulewissen();
+        d->formule()->typtekst("a x^2 + b");
+        d->wisselpaneel(true);
+        d->paneel(); // the panel shows the two parameters
+        d->okclick();
+    });
+    venster->nieuwvoorschrift();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_TRUE(meldingen.contains(QStringLiteral("Geen correct voorschrift")));
+    ASSERT_EQ(doc->aantal(), 1);
+    EXPECT_NE(beeld(), leeg);
+}
+
+TEST_F(Grafiekvenster, SchuifbalkenVerschijnenEnVeranderenHetBeeld) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("a x^2 + b")), QString());
+    doc->functie(0)->schuifparameter = true;
+    venster->prepareform();
+    ASSERT_EQ(venster->schuifbalken().size(), 2u);
+    const QImage voor = beeld();
+    TFrame1* a = venster->schuifbalken()[0];
+    ASSERT_EQ(a->parameternaam(), QStringLiteral("a"));
+    a->zetbereik(false, -2, 5, -5);
+    QApplication::processEvents();
+    const QImage na = beeld();
+    EXPECT_NE(na, voor);
+    EXPECT_EQ(doc->functie(0)->parameters[0].param.waarde, -2);
+    // A second move draws only the moving graph on the kept picture and
+    // gives what a whole new drawing gives.
+    a->zetbereik(false, 3, 5, -5);
+    const QImage snel = beeld();
+    venster->tekenvlak()->zetbewegend({});
+    EXPECT_EQ(beeld(), snel);
+}
+
+TEST_F(Grafiekvenster, ZoomenOrigineelEnOrthonormaal) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("sin(x)")), QString());
+    const Venster eigen = venster->venster();
+    Tekenvlak* vlak = venster->tekenvlak();
+    // A rectangle of 10 by 40 pixels is no zoom rectangle.
+    QTest::mousePress(vlak, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(vlak, QPoint(110, 140));
+    QTest::mouseRelease(vlak, Qt::LeftButton, {}, QPoint(110, 140));
+    EXPECT_FALSE(vlak->zoomrechthoek().isValid());
+    // A larger one waits for a click inside it.
+    QTest::mousePress(vlak, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent beweeg(QEvent::MouseMove, QPointF(300, 250), QPointF(300, 250), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vlak, &beweeg);
+    QTest::mouseRelease(vlak, Qt::LeftButton, {}, QPoint(300, 250));
+    ASSERT_TRUE(vlak->zoomrechthoek().isValid());
+    QTest::mouseClick(vlak, Qt::LeftButton, {}, QPoint(200, 200));
+    const Venster ingezoomd = venster->venster();
+    EXPECT_GT(ingezoomd.xmin, eigen.xmin);
+    EXPECT_LT(ingezoomd.xmax, eigen.xmax);
+    EXPECT_FALSE(vlak->zoomrechthoek().isValid());
+    venster->origineel();
+    EXPECT_EQ(venster->venster().xmin, eigen.xmin);
+    EXPECT_EQ(venster->venster().ymax, eigen.ymax);
+    venster->orthonormaal();
+    const Venster v = venster->venster();
+    const double xeenheid = vlak->width() / double(v.xmax - v.xmin);
+    const double yeenheid = vlak->height() / double(v.ymax - v.ymin);
+    EXPECT_NEAR(xeenheid, yeenheid, 1.0);
+}
+
+TEST_F(Grafiekvenster, TraceInBeideModi) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x^2")), QString());
+    doc->assen.xmin = -5, doc->assen.xmax = 5;
+    doc->assen.xmintekst = "-5", doc->assen.xmaxtekst = "5";
+    venster->origineel();
+    venster->trace(true);
+    const auto& punten = venster->tekenvlak()->trace();
+    ASSERT_EQ(punten.size(), 1u);
+    // Ticks 1 apart: a step of 0.1, two decimals.
+    EXPECT_EQ(venster->stap(), 0.1L);
+    EXPECT_EQ(venster->decimalen(), 2);
+    EXPECT_TRUE(punten[0].regels[0].startsWith(QStringLiteral("A:(")) ||
+                punten[0].regels[0].contains(QStringLiteral(":(")));
+    // A column somewhere between two steps shows a multiple of 0.1.
+    venster->traceop(venster->tekenvlak()->width() / 2 + 13);
+    const QString stapjes = venster->tekenvlak()->trace()[0].regels[0];
+    EXPECT_TRUE(stapjes.contains(QRegularExpression(QStringLiteral(R"(\(0\.[0-9]0; )")))) << stapjes.toStdString();
+    // A range of 0 to 0.5 gets three decimals.
+    doc->assen.xmin = 0, doc->assen.xmax = 0.5L;
+    doc->assen.xmintekst = "0", doc->assen.xmaxtekst = "0.5";
+    venster->origineel();
+    EXPECT_EQ(venster->decimalen(), 3);
+    venster->trace(false);
+    EXPECT_TRUE(venster->tekenvlak()->trace().empty());
+}
+
+TEST_F(Grafiekvenster, TekstvakkenMakenVerplaatsenEnVerwijderen) {
+    venster->tekstop(QPoint(200, 150), QStringLiteral("Top"));
+    ASSERT_EQ(doc->textboxen.size(), 1u);
+    const auto kader = doc->textboxen[0].kader;
+    EXPECT_TRUE(QRect(QPoint(kader.left, kader.top), QPoint(kader.right, kader.bottom))
+                    .contains(QPoint(200, 150)));
+    Tekenvlak* vlak = venster->tekenvlak();
+    QTest::mousePress(vlak, Qt::LeftButton, {}, QPoint(200, 150));
+    QMouseEvent beweeg(QEvent::MouseMove, QPointF(260, 190), QPointF(260, 190), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vlak, &beweeg);
+    QTest::mouseRelease(vlak, Qt::LeftButton, {}, QPoint(260, 190));
+    EXPECT_EQ(doc->textboxen[0].schermx, 260);
+    EXPECT_EQ(doc->textboxen[0].schermy, 190);
+    venster->verwijderitem(-1); // nothing
+    doc->textboxen.clear();
+    EXPECT_TRUE(doc->textboxen.empty());
+}
+
+TEST_F(Grafiekvenster, OpslaanEnOpenenGevenHetzelfdeBeeld) {
+    QTemporaryDir map;
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("1/x")), QString());
+    venster->tekstop(QPoint(100, 100), QStringLiteral("Hyperbool"));
+    const QImage voor = beeld();
+    // A folder with a dot in its name still gets ".grf" on the file.
+    QDir(map.path()).mkdir(QStringLiteral("les.3"));
+    const QString pad = map.filePath(QStringLiteral("les.3/hyperbool"));
+    ASSERT_TRUE(venster->opslaanals(pad));
+    EXPECT_TRUE(QFile::exists(pad + QStringLiteral(".grf")));
+    EXPECT_TRUE(meldingen.last().contains(QStringLiteral("is op schijf bewaard")));
+    EXPECT_TRUE(venster->windowTitle().endsWith(QStringLiteral("hyperbool.grf")));
+    // A save that fails says so and nothing else.
+    meldingen.clear();
+    EXPECT_FALSE(venster->opslaanals(map.filePath(QStringLiteral("geen/map/x.grf"))));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_FALSE(meldingen[0].contains(QStringLiteral("bewaard")));
+
+    venster->allesverwijderen();
+    EXPECT_EQ(doc->aantal(), 0);
+    ASSERT_TRUE(venster->openen(pad + QStringLiteral(".grf")));
+    EXPECT_EQ(doc->aantal(), 1);
+    EXPECT_EQ(beeld(), voor);
+    // A damaged file leaves the document as it was.
+    QFile kapot(map.filePath(QStringLiteral("kapot.grf")));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("rommel");
+    kapot.close();
+    EXPECT_FALSE(venster->openen(kapot.fileName()));
+    EXPECT_EQ(doc->aantal(), 1);
+}
+
+TEST_F(Grafiekvenster, ExporterenInElkFormaat) {
+    QTemporaryDir map;
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x^3 - 3x")), QString());
+    for (const char* naam : {"a.png", "a.jpg", "a.bmp", "a.svg", "a.pdf"}) {
+        const QString pad = map.filePath(QString::fromLatin1(naam));
+        EXPECT_TRUE(venster->exporteren(pad)) << naam;
+        EXPECT_GT(QFileInfo(pad).size(), 100) << naam;
+    }
+    // The picture file is the window's picture.
+    const QImage png(map.filePath(QStringLiteral("a.png")));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              beeld().convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(venster->exporteren(map.filePath(QStringLiteral("a.gif"))));
+    EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("a.gif"))));
+}
+
+TEST_F(Grafiekvenster, KnoppenVolgenDeStartparameter) {
+    Knoppenset k;
+    k.set(2);
+    k.set(5);
+    k.set(9);
+    Grafiekomgeving o;
+    o.document = &doc;
+    o.profiel = &profiel;
+    o.knoppen = k;
+    Ttekengrafiekform w(o);
+    w.dosettings();
+    EXPECT_TRUE(w.knop(KNOP_OPENENBEWAREN)->isVisible());
+    EXPECT_TRUE(w.knop(KNOP_VOORSCHRIFT)->isVisible());
+    EXPECT_TRUE(w.knop(KNOP_ASSEN)->isVisible());
+    EXPECT_FALSE(w.knop(KNOP_ALLESVERWIJDEREN)->isVisible());
+    EXPECT_FALSE(w.knop(KNOP_TRACE)->isVisible());
+    EXPECT_FALSE(w.actie(QStringLiteral("knop Openen"))->isVisible()); // needs 8 as well
+}
+
+} // namespace

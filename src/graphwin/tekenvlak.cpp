@@ -85,6 +85,11 @@ void Tekenvlak::zettrace(std::vector<Tracepunt> punten) {
     update();
 }
 
+void Tekenvlak::zetpijlen(std::vector<QLineF> pijlen) {
+    pijlen_ = std::move(pijlen);
+    update();
+}
+
 void Tekenvlak::resizeEvent(QResizeEvent*) {
     herteken();
 }
@@ -104,6 +109,18 @@ void Tekenvlak::paintEvent(QPaintEvent*) {
         p.drawRect(zoom_.normalized());
     }
     for (const Tracepunt& t : trace_) tekenballon(p, t);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    for (const QLineF& l : pijlen_) {
+        if (l.length() <= 0) continue;
+        // A small head along the graph's direction at its end.
+        const QLineF as = QLineF(l.p2(), l.p1()).unitVector();
+        const QPointF terug = (as.p2() - as.p1()) * 10;
+        const QPointF dwars(-terug.y() * 0.45, terug.x() * 0.45);
+        const QPointF punten[3] = {l.p2(), l.p2() + terug + dwars, l.p2() + terug - dwars};
+        p.drawPolygon(punten, 3);
+    }
 }
 
 void Tekenvlak::tekenballon(QPainter& p, const Tracepunt& t) const {

@@ -5,6 +5,7 @@
 // frame to frame (a slider's parameter, an animation) are drawn on top of a
 // kept picture of everything else, so a frame costs only those items.
 #include <QImage>
+#include <QLineF>
 #include <QStringList>
 #include <QWidget>
 
@@ -52,6 +53,9 @@ class Tekenvlak : public QWidget {
     void zetzoomrechthoek(const QRect& r);
     const QRect& zoomrechthoek() const { return zoom_; }
     void zettrace(std::vector<Tracepunt> punten);
+    // Arrow heads at the ends of animated graphs: each from its first point
+    // towards its second, which is where the head is.
+    void zetpijlen(std::vector<QLineF> pijlen);
     const std::vector<Tracepunt>& trace() const { return trace_; }
 
   Q_SIGNALS:
@@ -82,6 +86,7 @@ class Tekenvlak : public QWidget {
     Tekenpasresultaat resultaat_;
     QRect zoom_;
     std::vector<Tracepunt> trace_;
+    std::vector<QLineF> pijlen_;
 };
 
 } // namespace lumetra

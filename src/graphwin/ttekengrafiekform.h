@@ -166,6 +166,7 @@ class Ttekengrafiekform : public QMainWindow {
     // After item i was added or changed: its sliders shared, it becomes
     // active, the ranges fit, and everything is shown anew.
     void itemklaar(int i);
+    void wijzigkromme(int index, tkromme& k);
     void zetvenster(const Venster& v, bool alsbasis = true);
     void herteken();
     void gekend(); // after each drawing pass
@@ -176,6 +177,8 @@ class Ttekengrafiekform : public QMainWindow {
     void zettitel();
     void stopanimatie();
     void animatiestap();
+    // Where the animated graphs have got to, as arrow heads.
+    std::vector<QLineF> animatiepijlen();
     bool vraagnamen();
     void meldstatus(const QString& tekst);
 

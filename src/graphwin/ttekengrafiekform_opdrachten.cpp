@@ -92,8 +92,12 @@ void Ttekengrafiekform::nieuwvoorschrift() {
 void Ttekengrafiekform::wijzigitem(int index) {
     stopanimatie();
     tfunctielijst& doc = document();
+    if (tkromme* k = doc.kromme(index)) {
+        wijzigkromme(index, *k);
+        return;
+    }
     tfunctie* oud = doc.functie(index);
-    if (!oud || oud->IsTabel()) return; // tables and curves: their own dialogs
+    if (!oud || oud->IsTabel()) return; // tables have their own input
     static const tinstelobject standaard;
     const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
     Tdefform3 dialoog(profiel, this);
@@ -119,6 +123,42 @@ void Ttekengrafiekform::wijzigitem(int index) {
     itemklaar(index);
 }
 
+// The curve dialog with the names question behind it.
+static bool toontweefun(TtweefunForm& dialoog, QWidget* venster, const tinstelobject& profiel) {
+    dialoog.vraagasnamen = [venster, &profiel](t_assen& assen) {
+        Asopties o;
+        o.krommen = true;
+        o.voorbeelden = asvoorbeelden(profiel.assen);
+        return namenAssenOpgeven(assen, o, venster).geaccepteerd;
+    };
+    return dialoog.exec() == QDialog::Accepted;
+}
+
+void Ttekengrafiekform::wijzigkromme(int index, tkromme& k) {
+    static const tinstelobject standaard;
+    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    tfunctielijst& doc = document();
+    TtweefunForm dialoog(profiel, this);
+    Tweefunstand stand;
+    stand.nieuw = false;
+    stand.document = &doc;
+    dialoog.zetstand(k, doc.assen, stand);
+    if (!toontweefun(dialoog, this, profiel)) return;
+    std::unique_ptr<tkromme> nieuw = dialoog.neemkromme();
+    // The curve keeps its place, colour and line in the document.
+    k.xfunctie = std::move(nieuw->xfunctie);
+    k.yfunctie = std::move(nieuw->yfunctie);
+    k.tmin = nieuw->tmin;
+    k.tmax = nieuw->tmax;
+    k.tmintekst = nieuw->tmintekst;
+    k.tmaxtekst = nieuw->tmaxtekst;
+    k.parameters = nieuw->parameters;
+    k.schuifparameter = nieuw->schuifparameter;
+    k.aantalkopieen = nieuw->aantalkopieen;
+    k.eenkleur = nieuw->eenkleur;
+    itemklaar(index);
+}
+
 void Ttekengrafiekform::nieuwekromme() {
     stopanimatie();
     const t_assen& a = document().assen;
@@ -134,13 +174,7 @@ void Ttekengrafiekform::nieuwekromme() {
     Tweefunstand stand;
     stand.document = &doc;
     dialoog.zetstand(tkromme(), doc.assen, stand);
-    dialoog.vraagasnamen = [this, &profiel](t_assen& assen) {
-        Asopties o;
-        o.krommen = true;
-        o.voorbeelden = asvoorbeelden(profiel.assen);
-        return namenAssenOpgeven(assen, o, this).geaccepteerd;
-    };
-    if (dialoog.exec() != QDialog::Accepted) return;
+    if (!toontweefun(dialoog, this, profiel)) return;
     doc.assen.xnaam = dialoog.assen().xnaam;
     doc.assen.ynaam = dialoog.assen().ynaam;
     const int i = doc.voegtoe(dialoog.neemkromme());
@@ -386,7 +420,37 @@ void Ttekengrafiekform::animatiestap() {
     animatiedeel_ = std::min(1.0, animatiedeel_ + 1.0 / (100.0 * snelheid));
     vlak_->opties().deel = animatiedeel_;
     vlak_->hertekenbewegend();
+    vlak_->zetpijlen(animatiepijlen());
     if (animatiedeel_ >= 1) stopanimatie();
+}
+
+std::vector<QLineF> Ttekengrafiekform::animatiepijlen() {
+    tfunctielijst& doc = document();
+    const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
+    const Venster& v = vlak_->resultaat().venster;
+    auto scherm = [&](extended x, extended y) {
+        if (v.xlog) x = std::log(x);
+        if (v.ylog) y = std::log(y);
+        return QPointF(double(a.kolom(x)), double(a.rij(y)));
+    };
+    std::vector<QLineF> pijlen;
+    for (int i = 0; i < doc.aantal(); ++i) {
+        titem& it = doc.item(i);
+        if (!it.tonen() || (doc.animeereen && i != doc.actieveindex)) continue;
+        it.ZetParameterwaarden(0);
+        // The end reached and a point a little before it give the direction.
+        if (tfunctie* f = it.functie()) {
+            const extended x1 = v.xmin + extended(animatiedeel_) * (v.xmax - v.xmin);
+            const extended x0 = x1 - (v.xmax - v.xmin) / 200;
+            const Evaluation y0 = f->Evaluate(x0), y1 = f->Evaluate(x1);
+            if (y0.defined && y1.defined) pijlen.emplace_back(scherm(x0, y0.value), scherm(x1, y1.value));
+        } else if (tkromme* k = it.kromme(); k && isgezet(k->tmin) && isgezet(k->tmax)) {
+            const extended t1 = k->tmin + extended(animatiedeel_) * (k->tmax - k->tmin);
+            const auto p0 = k->Evaluate(t1 - (k->tmax - k->tmin) / 200), p1 = k->Evaluate(t1);
+            if (p0.defined && p1.defined) pijlen.emplace_back(scherm(p0.x, p0.y), scherm(p1.x, p1.y));
+        }
+    }
+    return pijlen;
 }
 
 void Ttekengrafiekform::stopanimatie() {
@@ -394,6 +458,7 @@ void Ttekengrafiekform::stopanimatie() {
     animatietimer_.stop();
     animatiedeel_ = 0;
     vlak_->opties().deel = 1;
+    vlak_->zetpijlen({});
     menuBar()->setEnabled(true);
     for (auto& [nummer, a] : knoppen_) a->setEnabled(true);
     if (QAction* a = knop(KNOP_ANIMATIE)) a->setChecked(false);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,6 +226,23 @@ TEST_F(Grafiekvenster, ExporterenInElkFormaat) {
               beeld().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(venster->exporteren(map.filePath(QStringLiteral("a.gif"))));
     EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("a.gif"))));
+}
+
+TEST_F(Grafiekvenster, EenAnimatieTekentDeGrafiekStukVoorStukEnGeeftDeKnoppenTerug) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x/2")), QString());
+    const QImage heel = beeld();
+    // A speed of 0 from an old file runs as the fastest, without dividing by it.
+    doc->animatiesnelheid = 0;
+    venster->animatie(true);
+    EXPECT_FALSE(venster->menuBar()->isEnabled());
+    EXPECT_FALSE(venster->knop(KNOP_ASSEN)->isEnabled());
+    EXPECT_TRUE(venster->knop(KNOP_ANIMATIE)->isEnabled());
+    QTest::qWait(400);
+    // Part of the way: the left end of the graph is there, the right not yet.
+    EXPECT_NE(beeld(), heel);
+    QTRY_VERIFY_WITH_TIMEOUT(venster->menuBar()->isEnabled(), 5000);
+    EXPECT_TRUE(venster->knop(KNOP_ASSEN)->isEnabled());
+    EXPECT_EQ(beeld(), heel);
 }
 
 TEST_F(Grafiekvenster, KnoppenVolgenDeStartparameter) {

@@ -133,6 +133,14 @@ class Ttekengrafiekform : public QMainWindow {
     bool opslaanals(const QString& pad);
     bool exporteren(const QString& pad);
     void klembord();
+    // Tables, fits, sums, results and printing.
+    void nieuwetabel();
+    void tabelimporteren();
+    void waardetabel(bool horizontaal);
+    void omzetten(bool fitten);
+    void somgrafiek(bool verschil);
+    void uitkomst();
+    void printen();
     // The picture of the graph area framed in black, as the clipboard and
     // the printer get it.
     QImage afbeelding() const;

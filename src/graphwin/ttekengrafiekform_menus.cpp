@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "graphwin/knoppictogrammen.h"
+#include "graphwin/tprintbmpform.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "plot/exporteren.h"
 #include "shell/help.h"
@@ -54,12 +55,16 @@ void Ttekengrafiekform::maakmenus() {
         }
         exporteren(doel);
     });
+    maakactie(bestand, QStringLiteral("&Instellen Printer"), [this] { printerinstellen(this); });
     bestand->addSeparator();
     maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] { close(); });
 
     QMenu* invoer = balk->addMenu(QStringLiteral("&Invoer"));
     maakactie(invoer, QStringLiteral("Nieuw voorschrift"), [this] { nieuwvoorschrift(); });
+    maakactie(invoer, QStringLiteral("Nieuwe &Tabel"), [this] { nieuwetabel(); });
     maakactie(invoer, QStringLiteral("Nieuwe &Kromme"), [this] { nieuwekromme(); });
+    maakactie(invoer, QStringLiteral("&Somgrafiek"), [this] { somgrafiek(false); });
+    maakactie(invoer, QStringLiteral("&Verschilgrafiek"), [this] { somgrafiek(true); });
     maakactie(invoer, QStringLiteral("&Wijzigen"), [this] { wijzigen(); });
     maakactie(invoer, QStringLiteral("Alles &verwijderen"), [this] { allesverwijderen(); });
 
@@ -83,6 +88,14 @@ void Ttekengrafiekform::maakmenus() {
     for (const auto& [naam, soort] : roosters)
         roostergroep->addAction(
             maakactie(rooster, QString::fromLatin1(naam), [this, s = soort] { this->rooster(s); }, true));
+
+    QMenu* tabellen = balk->addMenu(QStringLiteral("&Tabellen"));
+    maakactie(tabellen, QStringLiteral("&Horizontale tabel"), [this] { waardetabel(true); });
+    maakactie(tabellen, QStringLiteral("&Verticale tabel"), [this] { waardetabel(false); },
+              false, QStringLiteral("Verticale tabel"));
+    maakactie(tabellen, QStringLiteral("Omzetten"), [this] { omzetten(false); });
+    maakactie(tabellen, QStringLiteral("Regressie"), [this] { omzetten(true); });
+    maakactie(tabellen, QStringLiteral("Tabel importeren"), [this] { tabelimporteren(); });
 
     QMenu* beeld = balk->addMenu(QStringLiteral("&Beeld"));
     maakactie(beeld, QStringLiteral("&Schuifbalken"),
@@ -189,9 +202,12 @@ void Ttekengrafiekform::maaktoolbar() {
          [this](bool) { opslaan(); });
     voeg(KNOP_KLEMBORD, Knoppictogram::Klembord, QStringLiteral("Klembord"),
          [this](bool) { klembord(); });
+    voeg(KNOP_PRINTER, Knoppictogram::Printer, QStringLiteral("Printer"), [this](bool) { printen(); });
     toolbar_->addSeparator();
     voeg(KNOP_VOORSCHRIFT, Knoppictogram::NieuwVoorschrift, QStringLiteral("Nieuw voorschrift"),
          [this](bool) { nieuwvoorschrift(); });
+    voeg(KNOP_TABEL, Knoppictogram::NieuweTabel, QStringLiteral("Nieuwe tabel"),
+         [this](bool) { nieuwetabel(); });
     voeg(KNOP_KROMME, Knoppictogram::NieuweKromme, QStringLiteral("Nieuwe kromme"),
          [this](bool) { nieuwekromme(); });
     toolbar_->addSeparator();
@@ -214,6 +230,8 @@ void Ttekengrafiekform::maaktoolbar() {
     acties_[QStringLiteral("Toenamen diagram")] = toename;
     voeg(KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
          [this](bool aan) { trace(aan); }, true);
+    voeg(KNOP_UITKOMST, Knoppictogram::UitkomstEnHelling, QStringLiteral("Uitkomst en helling"),
+         [this](bool) { uitkomst(); });
     voeg(KNOP_LIJST, Knoppictogram::Lijst, QStringLiteral("Lijst van formules en tabellen"),
          [this](bool aan) { toonlijst(aan); }, true);
     voeg(KNOP_OPDRACHT, Knoppictogram::Opdracht, QStringLiteral("Opdracht"), [](bool) {});

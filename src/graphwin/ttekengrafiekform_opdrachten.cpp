@@ -274,6 +274,12 @@ void Ttekengrafiekform::namenassen() {
     documentgewijzigd(false);
 }
 
+bool Ttekengrafiekform::vraagnamen() {
+    melding(QStringLiteral("Eerst de namen van de assen opgeven"), MELDING_INFORMATIE);
+    namenassen();
+    return !document().assen.xnaam.empty();
+}
+
 void Ttekengrafiekform::orthonormaal() {
     Venster v = venster();
     maakvierkant(v, vlak_->width(), vlak_->height(), logicalDpiX(), logicalDpiY());

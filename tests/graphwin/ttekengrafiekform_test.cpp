@@ -245,6 +245,34 @@ TEST_F(Grafiekvenster, EenAnimatieTekentDeGrafiekStukVoorStukEnGeeftDeKnoppenTer
     EXPECT_EQ(beeld(), heel);
 }
 
+TEST_F(Grafiekvenster, TabellenSommenUitkomstenEnPrintenHebbenHunDialoog) {
+    // Without formulas the results and sums say why nothing opens.
+    venster->uitkomst();
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Er is geen voorschrift."));
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x^2")), QString());
+    venster->somgrafiek(false);
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Minimaal twee voorschriften of tabellen nodig "));
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("2x")), QString());
+    // The sum dialog, the results and the print dialog open modally and
+    // leave the document as it was when cancelled.
+    test::Modaalscript script;
+    script.dan<QDialog>([](QDialog* d) { d->reject(); })
+        .dan<QDialog>([](QDialog* d) { d->reject(); })
+        .dan<QDialog>([](QDialog* d) { d->reject(); });
+    venster->somgrafiek(true);
+    venster->uitkomst();
+    venster->printen();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_TRUE(script.klaar());
+    EXPECT_EQ(doc->aantal(), 2);
+    for (const char* naam : {"Nieuwe Tabel", "Somgrafiek", "Verschilgrafiek", "Horizontale tabel",
+                             "Verticale tabel", "Omzetten", "Regressie", "Tabel importeren"})
+        EXPECT_NE(venster->actie(QString::fromLatin1(naam)), nullptr) << naam;
+    EXPECT_NE(venster->knop(KNOP_TABEL), nullptr);
+    EXPECT_NE(venster->knop(KNOP_UITKOMST), nullptr);
+    EXPECT_NE(venster->knop(KNOP_PRINTER), nullptr);
+}
+
 TEST_F(Grafiekvenster, KnoppenVolgenDeStartparameter) {
     Knoppenset k;
     k.set(2);

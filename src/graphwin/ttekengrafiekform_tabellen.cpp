@@ -1,0 +1,89 @@
+// The graph window's tables, fits, sum and difference graphs, results and
+// printing: each opens its dialog and takes the result into the document.
+#include <QFileDialog>
+
+#include "engine/codepage.h"
+#include "graphwin/tabelimport.h"
+#include "graphwin/tomzetform.h"
+#include "graphwin/tprintbmpform.h"
+#include "graphwin/tsomform.h"
+#include "graphwin/ttabelform.h"
+#include "graphwin/ttekengrafiekform.h"
+#include "graphwin/tuitkomstform.h"
+#include "graphwin/twaardetabelform.h"
+#include "platform/melding.h"
+
+namespace lumetra {
+
+void Ttekengrafiekform::nieuwetabel() {
+    stopanimatie();
+    if (document().assen.xnaam.empty() && !vraagnamen()) return;
+    const int i = tabelinvoer(document(), -1, this);
+    if (i >= 0) itemklaar(i);
+}
+
+void Ttekengrafiekform::tabelimporteren() {
+    stopanimatie();
+    const QString pad = QFileDialog::getOpenFileName(this, QStringLiteral("Tabel importeren"),
+                                                     omgeving_.documentmap,
+                                                     QStringLiteral("*.txt (*.txt);;*.* (*)"));
+    if (pad.isEmpty()) return;
+    const Tabelimport t = leestabelbestand(pad);
+    if (t.fout) {
+        melding(QString::fromLatin1(GEEN_DATABESTAND), MELDING_FOUT);
+        return;
+    }
+    if (t.rijen.empty()) return; // nothing readable: nothing changes
+    const int i = voegimporttoe(document(), t);
+    if (i < 0) return;
+    if (!t.melding.empty())
+        melding(QString::fromStdString(cp1252ToUtf8(t.melding)), MELDING_INFORMATIE);
+    if (document().assen.xnaam.empty()) vraagnamen();
+    itemklaar(i);
+}
+
+void Ttekengrafiekform::waardetabel(bool horizontaal) {
+    auto* tabel = new Twaardetabelform(document(), Tabelbegin{venster().xmin, stap_ * 10}, horizontaal,
+                                       this);
+    tabel->setAttribute(Qt::WA_DeleteOnClose);
+    tabel->show();
+}
+
+void Ttekengrafiekform::omzetten(bool fitten) {
+    stopanimatie();
+    const Tabeltoevoeging t =
+        tabelomzetten(document(), fitten ? Omzetmodus::Fitten : Omzetmodus::Omzetten, this);
+    if (t.index < 0) return;
+    itemklaar(t.index);
+    // Teachers expect to see how well a trend line fits.
+    if (!t.r2tekst.isEmpty()) melding(t.r2tekst, MELDING_INFORMATIE);
+}
+
+void Ttekengrafiekform::somgrafiek(bool verschil) {
+    stopanimatie();
+    std::unique_ptr<tfunctie> f =
+        lumetra::somgrafiek(document(), verschil ? Somsoort::Verschil : Somsoort::Som, this);
+    if (!f) return;
+    itemklaar(document().voegtoe(std::move(f)));
+}
+
+void Ttekengrafiekform::uitkomst() {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    if (doc.aantal() == 0) {
+        melding(QStringLiteral("Er is geen voorschrift."), MELDING_INFORMATIE);
+        return;
+    }
+    const int i = doc.actieveindex >= 0 && doc.actieveindex < doc.aantal() ? doc.actieveindex : 0;
+    Uitkomstopties o;
+    o.decimalen = uitkomstdecimalen(true, decimalen_, veeldecimalen_);
+    o.familielid = traceerd_ && traceerd_->index == i ? traceerd_->lid : 0;
+    Tuitkomstform dialoog(doc.item(i), doc.asnamen(), o, this);
+    dialoog.exec();
+}
+
+void Ttekengrafiekform::printen() {
+    printbeeld(afbeelding(), this);
+}
+
+} // namespace lumetra

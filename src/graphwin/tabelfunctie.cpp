@@ -29,29 +29,7 @@ bool gezet(extended v) {
     return std::isfinite(v) && std::fabs(v) < NIETGEZET;
 }
 
-// The node that holds one child per row: under the root "tabellijst", or
-// the root itself in trees that lack the outer list.
-const teditnode* rijenknoop(const teditnode* boom) {
-    if (!istabel(boom)) return nullptr;
-    if (boom->soort == TABELTYPE) return boom;
-    return boom->count() > 0 ? boom->kind(0) : nullptr;
-}
-
 } // namespace
-
-ttabellist tabelrijen(const tfunctie& f) {
-    ttabellist rijen;
-    const teditnode* tabel = rijenknoop(f.boom.get());
-    if (!tabel) return rijen;
-    for (int i = 0; i < tabel->count(); ++i) {
-        const teditnode* kolom = tabel->kind(i);
-        if (kolom->soort != TABELKOLOM) continue;
-        // A damaged file may have left values no cell can hold.
-        auto cel = [](extended v) { return gezet(v) ? v : NIETGEZET; };
-        rijen.push_back({cel(kolom->xwaarde), cel(kolom->ywaarde), kolom->xtekst, kolom->ytekst});
-    }
-    return rijen;
-}
 
 ttabelrec leestabelrij(const std::string& xtekst, const std::string& ytekst) {
     ttabelrec rij;
@@ -80,7 +58,7 @@ void zettabel(tfunctie& f, const Tabelinhoud& inhoud) {
 
 std::optional<Xbereik> tabelxbereik(const tfunctie& f) {
     std::optional<Xbereik> b;
-    for (const ttabelrec& r : tabelrijen(f)) {
+    for (const ttabelrec& r : tabelwaarden(f)) {
         if (!gezet(r.xwaarde)) continue;
         if (!b)
             b = Xbereik{r.xwaarde, r.xwaarde};

@@ -8,6 +8,7 @@
 
 #include "editor/functie.h"
 #include "editor/nodestream.h"
+#include "graphwin/tabelfit.h"
 
 namespace lumetra {
 
@@ -26,11 +27,6 @@ struct Tabelinhoud {
     bool nietverbinden = false;
     bool puntenaan = true;
 };
-
-// The rows of a table function as its tree holds them, a value no cell can
-// hold (not finite, beyond the not-set mark) as NIETGEZET; empty for a
-// formula.
-ttabellist tabelrijen(const tfunctie& f);
 
 // A row from two typed cells: the texts trimmed, each read as a number
 // (a constant formula such as "2p" or "1/3" included); a blank or unreadable

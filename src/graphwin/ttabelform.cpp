@@ -55,7 +55,7 @@ Ttabelform::Ttabelform(const tfunctielijst& doc, const tfunctie* bestaand, QWidg
         {kolomnaam(doc.assen.xnaam, "x"), kolomnaam(doc.assen.ynaam, "y")});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    zetrijen(bestaand ? tabelrijen(*bestaand) : ttabellist{});
+    zetrijen(bestaand ? tabelwaarden(*bestaand) : ttabellist{});
     connect(grid_, &QTableWidget::cellChanged, this, [this](int rij, int) { celgewijzigd(rij); });
 
     QPushButton* invoegen =

@@ -84,7 +84,7 @@ TEST_F(Tabelform, AnExistingTableShowsItsRowsAndFlags) {
     tfunctie t;
     zettabel(t, {"meting", {leestabelrij("1", "2p"), leestabelrij("3", "")}, true, false});
     // A cell stored without its text, as older files have them.
-    ttabellist rijen = tabelrijen(t);
+    ttabellist rijen = tabelwaarden(t);
     rijen.push_back({4, 0.5L, "", ""});
     t.ZetTabel(rijen);
     open(&t);

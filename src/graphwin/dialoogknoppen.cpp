@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QInputDialog>
 #include <QPushButton>
 
 namespace lumetra {
@@ -22,6 +23,16 @@ QPushButton* okannuleren(QDialog* dialoog, QBoxLayout* rij) {
     rij->addWidget(ok);
     rij->addWidget(annuleren);
     return ok;
+}
+
+std::optional<int> vraaglijndikte(QWidget* ouder, const QString& vraag, int nu) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(ouder, QStringLiteral("Lijndikte"), vraag,
+                                            QLineEdit::Normal, QString::number(nu), &ok);
+    if (!ok) return std::nullopt;
+    const int d = t.trimmed().toInt(&ok);
+    if (!ok || d < 1 || d > 9) return std::nullopt;
+    return d;
 }
 
 } // namespace lumetra

@@ -18,6 +18,8 @@
 #include "graphwin/tasnamenform.h"
 #include "graphwin/tframe1.h"
 #include "graphwin/tkeuzelijstform.h"
+#include "graphwin/tlijstform.h"
+#include "graphwin/twaardetabelform.h"
 #include "graphwin/venstermodel.h"
 #include "platform/colors.h"
 #include "platform/melding.h"
@@ -147,6 +149,8 @@ void Ttekengrafiekform::toonmodaal() {
 
 void Ttekengrafiekform::closeEvent(QCloseEvent* e) {
     stopanimatie();
+    // The value tables belong to this window and go with it.
+    for (Twaardetabelform* t : waardetabellen()) t->close();
     for (TFrame1* s : schuiven_) s->setEnabled(false);
     e->accept();
     Q_EMIT gesloten();
@@ -170,6 +174,7 @@ void Ttekengrafiekform::documentgewijzigd(bool bereikenovernemen) {
     doc.registreer();
     if (bereikenovernemen) zetvenster(doc.assen.venster(), true);
     vernieuwlijst();
+    vernieuwtabellen();
     vernieuwschuiven();
     herteken();
 }
@@ -210,40 +215,51 @@ void Ttekengrafiekform::gekend() {
 // ---- the list of formulas and tables ----
 
 void Ttekengrafiekform::maaklijst() {
-    dock_ = new QDockWidget(QStringLiteral("Formules en tabellen"), this);
+    dock_ = new QDockWidget(QStringLiteral("Lijst"), this);
     dock_->setObjectName(QStringLiteral("lijst"));
-    lijst_ = new QListWidget(dock_);
-    dock_->setWidget(lijst_);
+    lijstform_ = new Tlijstform(document(), dock_);
+    getoond_ = &document();
+    dock_->setWidget(lijstform_);
     addDockWidget(Qt::RightDockWidgetArea, dock_);
-    connect(lijst_, &QListWidget::currentRowChanged, this, [this](int rij) {
-        if (rij < 0 || rij >= document().aantal()) return;
-        document().actieveindex = rij;
+    connect(lijstform_, &Tlijstform::actiefgewijzigd, this, [this] {
         if (actie(QStringLiteral("Toenamen diagram"))->isChecked()) herteken();
     });
-    connect(lijst_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { wijzigitem(lijst_->row(item)); });
+    connect(lijstform_, &Tlijstform::bewerk, this, &Ttekengrafiekform::wijzigitem);
+    connect(lijstform_, &Tlijstform::verwijder, this, &Ttekengrafiekform::verwijderitem);
+    connect(lijstform_, &Tlijstform::verwijderalle, this, &Ttekengrafiekform::verwijderalleitems);
+    connect(lijstform_, &Tlijstform::uiterlijkgewijzigd, this, [this] {
+        herteken();
+        lijstform_->vernieuw();
+    });
     connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool zichtbaar) {
         if (QAction* a = knop(KNOP_LIJST)) a->setChecked(zichtbaar);
     });
 }
 
+QListWidget* Ttekengrafiekform::lijst() const {
+    return lijstform_->lijst();
+}
+
 void Ttekengrafiekform::vernieuwlijst() {
-    const QSignalBlocker stil(lijst_);
-    lijst_->clear();
-    tfunctielijst& doc = document();
-    for (int i = 0; i < doc.aantal(); ++i) {
-        auto* item = new QListWidgetItem(Tkeuzelijstform::regeltekst(doc.item(i)), lijst_);
-        const tfunctie* f = doc.functie(i);
-        const tkromme* k = doc.kromme(i);
-        const BgrColor kleur = f ? (f->kleur == AUTOKLEUR ? f->tekenkleur : f->kleur)
-                                 : (k->kleur == AUTOKLEUR ? k->tekenkleur : k->kleur);
-        QPixmap staal(14, 14);
-        staal.fill(toQColor(kleur));
-        item->setIcon(QIcon(staal));
-        if (!doc.item(i).tonen()) item->setForeground(Qt::gray);
+    if (getoond_ != &document()) {
+        getoond_ = &document();
+        lijstform_->zetdocument(document());
+    } else {
+        lijstform_->vernieuw();
     }
-    if (doc.actieveindex >= 0 && doc.actieveindex < doc.aantal())
-        lijst_->setCurrentRow(doc.actieveindex);
+}
+
+std::vector<Twaardetabelform*> Ttekengrafiekform::waardetabellen() const {
+    std::vector<Twaardetabelform*> uit;
+    for (const QPointer<Twaardetabelform>& t : tabellen_)
+        if (t) uit.push_back(t);
+    return uit;
+}
+
+void Ttekengrafiekform::vernieuwtabellen() {
+    std::erase_if(tabellen_, [](const QPointer<Twaardetabelform>& t) { return t.isNull(); });
+    for (Twaardetabelform* t : waardetabellen()) t->zetdocument(document());
+    lijstform_->tabelververs();
 }
 
 void Ttekengrafiekform::toonlijst(bool aan) {
@@ -289,6 +305,7 @@ void Ttekengrafiekform::schuifgewijzigd(const QString& naam, extended waarde) {
     tfunctielijst& doc = document();
     const std::string n = utf8ToCp1252(naam.toStdString());
     doc.zetschuifwaarde(n, waarde);
+    vernieuwtabellen();
     if (naam != bewegendenaam_) {
         bewegendenaam_ = naam;
         // From now on only the items that use this slider are drawn again.

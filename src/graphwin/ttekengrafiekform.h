@@ -32,6 +32,8 @@ class QVBoxLayout;
 namespace lumetra {
 
 class TFrame1;
+class Tlijstform;
+class Twaardetabelform;
 
 // What the window needs of the program around it.
 struct Grafiekomgeving {
@@ -94,7 +96,10 @@ class Ttekengrafiekform : public QMainWindow {
     QAction* actie(const QString& naam) const;
     QAction* knop(Grafiekknop nummer) const;
     const std::vector<TFrame1*>& schuifbalken() const { return schuiven_; }
-    QListWidget* lijst() const { return lijst_; }
+    QListWidget* lijst() const;
+    Tlijstform* lijstform() const { return lijstform_; }
+    // The value table windows open now.
+    std::vector<Twaardetabelform*> waardetabellen() const;
 
     // ---- commands ----
     // A formula typed in linear text by a caller (a lesson, a test) enters
@@ -105,6 +110,8 @@ class Ttekengrafiekform : public QMainWindow {
     void wijzigen();
     void wijzigitem(int index);
     void verwijderitem(int index);
+    // Every item, the text boxes and the axes left as they are.
+    void verwijderalleitems();
     void allesverwijderen();
     void asseninstellen();
     void namenassen();
@@ -179,6 +186,9 @@ class Ttekengrafiekform : public QMainWindow {
     void herteken();
     void gekend(); // after each drawing pass
     void vernieuwlijst();
+    // The list and the value tables follow the document the window holds
+    // now, and show its values anew.
+    void vernieuwtabellen();
     void vernieuwschuiven();
     void schuifgewijzigd(const QString& naam, extended waarde);
     void vernieuwtrace();
@@ -205,7 +215,9 @@ class Ttekengrafiekform : public QMainWindow {
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
     QDockWidget* dock_ = nullptr;
-    QListWidget* lijst_ = nullptr;
+    Tlijstform* lijstform_ = nullptr;
+    std::vector<QPointer<Twaardetabelform>> tabellen_;
+    const tfunctielijst* getoond_ = nullptr; // the document the list and tables show
     QToolBar* toolbar_ = nullptr;
     std::map<QString, QAction*> acties_;
     std::map<int, QAction*> knoppen_;

@@ -14,6 +14,7 @@
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tprintbmpform.h"
 #include "graphwin/ttekengrafiekform.h"
+#include "platform/filechooser.h"
 #include "plot/exporteren.h"
 #include "shell/help.h"
 #include "shell/modulenummers.h"
@@ -27,16 +28,16 @@ void Ttekengrafiekform::maakmenus() {
     maakactie(bestand, QStringLiteral("&Nieuw"), [this] { allesverwijderen(); });
     maakactie(bestand, QStringLiteral("&Openen"), [this] {
         stopanimatie();
-        const QString pad = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Openen"), omgeving_.documentmap,
-            QStringLiteral("Grafiek bestanden (*.grf *.grp *.grx)"));
+        const QString pad =
+            chooseOpenFile(this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
         if (!pad.isEmpty()) openen(pad);
     });
     maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
     maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
-        const QString pad = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Opslaan als"), omgeving_.documentmap,
-            QStringLiteral("Grafiek bestanden (*.grf *.grp)"));
+        const QString pad = chooseSaveFile(this, omgeving_.documentmap,
+                                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"),
+                                           QStringLiteral("grf"));
         if (!pad.isEmpty()) opslaanals(pad);
     });
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {

@@ -9,14 +9,11 @@
 #include "graphwin/ttekengrafiekform.h"
 #include "graphwin/venstermodel.h"
 #include "platform/colors.h"
+#include "platform/textcodec.h"
 
 namespace lumetra {
 
 namespace {
-
-QString tekst(const std::string& cp1252) {
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 extended waardeop(const schermafbeelding& a, int pixel, bool horizontaal, bool log) {
     const extended w = horizontaal ? a.xwaarde(pixel) : a.ywaarde(pixel);
@@ -207,7 +204,7 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
     if (!gekozen) return;
     if (gekozen == edit) {
         QStringList regels;
-        for (const std::string& r : box.regels) regels << tekst(r);
+        for (const std::string& r : box.regels) regels << fromCp1252(r);
         bool ok = false;
         const QString t = QInputDialog::getMultiLineText(this, QStringLiteral("Tekstinvoer"),
                                                          QStringLiteral("Geef tekst"),

@@ -1,29 +1,24 @@
 // The graph window's commands on the document and on what is shown.
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QScrollBar>
 
 #include "engine/codepage.h"
+#include "engine/numbertext.h"
 #include "graphwin/asopties.h"
+#include "graphwin/dialoogknoppen.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tasnamenform.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tdomeinform.h"
 #include "graphwin/tkeuzelijstform.h"
+#include "graphwin/ttabelform.h"
 #include "graphwin/ttweefunform.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "platform/melding.h"
+#include "platform/textcodec.h"
 #include "plot/assentekenen.h"
 
 namespace lumetra {
-
-namespace {
-
-QString tekst(const std::string& cp1252) {
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
-
-} // namespace
 
 // ---- formulas ----
 
@@ -47,7 +42,7 @@ QString Ttekengrafiekform::voegvoorschrifttoe(const QString& formule) {
     c.allowEquation = true;
     if (!f->Check(c))
         return f->foutmelding().empty() ? QStringLiteral("Geen correct voorschrift")
-                                        : tekst(f->foutmelding());
+                                        : fromCp1252(f->foutmelding());
     f->naam = doc.volgendenaam();
     const int i = doc.voegtoe(std::move(f));
     itemklaar(i);
@@ -97,7 +92,11 @@ void Ttekengrafiekform::wijzigitem(int index) {
         return;
     }
     tfunctie* oud = doc.functie(index);
-    if (!oud || oud->IsTabel()) return; // tables have their own input
+    if (!oud) return;
+    if (oud->IsTabel()) {
+        if (tabelinvoer(doc, index, this) >= 0) itemklaar(index);
+        return;
+    }
     static const tinstelobject standaard;
     const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
     Tdefform3 dialoog(profiel, this);
@@ -200,11 +199,27 @@ void Ttekengrafiekform::verwijderitem(int index) {
     if (index < 0 || index >= doc.aantal()) return;
     const std::string m = doc.verwijder(index);
     if (!m.empty()) {
-        melding(tekst(m), MELDING_WAARSCHUWING);
+        melding(fromCp1252(m), MELDING_WAARSCHUWING);
         return;
     }
-    if (traceerd_ && traceerd_->index == index) traceerd_.reset();
+    // Items after it move up a place: a trace on any of them starts again.
+    if (traceerd_ && traceerd_->index >= index) traceerd_.reset();
     if (doc.actieveindex >= doc.aantal()) doc.actieveindex = doc.aantal() - 1;
+    documentgewijzigd(false);
+}
+
+void Ttekengrafiekform::verwijderalleitems() {
+    stopanimatie();
+    tfunctielijst& doc = document();
+    // A function another one calls goes once its caller has gone.
+    for (bool weg = true; weg && doc.aantal() > 0;) {
+        weg = false;
+        for (int i = doc.aantal() - 1; i >= 0; --i)
+            if (doc.verwijder(i).empty()) weg = true;
+    }
+    traceerd_.reset();
+    vlak_->zettrace({});
+    doc.actieveindex = doc.aantal() > 0 ? 0 : -1;
     documentgewijzigd(false);
 }
 
@@ -289,7 +304,7 @@ void Ttekengrafiekform::orthonormaal() {
 void Ttekengrafiekform::inzoomen() {
     Venster v = venster();
     const std::string m = zoomin(v);
-    if (!m.empty()) return meldstatus(tekst(m));
+    if (!m.empty()) return meldstatus(fromCp1252(m));
     vlak_->zettrace({});
     zetvenster(v);
 }
@@ -297,7 +312,7 @@ void Ttekengrafiekform::inzoomen() {
 void Ttekengrafiekform::uitzoomen() {
     Venster v = venster();
     const std::string m = zoomuit(v);
-    if (!m.empty()) return meldstatus(tekst(m));
+    if (!m.empty()) return meldstatus(fromCp1252(m));
     vlak_->zettrace({});
     zetvenster(v);
 }
@@ -307,7 +322,7 @@ void Ttekengrafiekform::zoomnaar(const QRect& r) {
     const std::string m = zoomrechthoek(v, vlak_->resultaat().stelsel.afbeelding, r.left(), r.top(),
                                         r.right(), r.bottom());
     vlak_->zetzoomrechthoek({});
-    if (!m.empty()) return meldstatus(tekst(m));
+    if (!m.empty()) return meldstatus(fromCp1252(m));
     zetvenster(v);
 }
 
@@ -331,19 +346,9 @@ void Ttekengrafiekform::letters(int stap) {
     herteken();
 }
 
-// A whole number 1..9 asked with the prompt; anything else changes nothing.
-static std::optional<int> vraagdikte(QWidget* venster, const QString& vraag, int nu) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(venster, QStringLiteral("Lijndikte"), vraag,
-                                            QLineEdit::Normal, QString::number(nu), &ok);
-    const int d = t.trimmed().toInt(&ok);
-    if (!ok || d < 1 || d > 9) return std::nullopt;
-    return d;
-}
-
 void Ttekengrafiekform::asdikte() {
     t_assen& a = document().assen;
-    if (auto d = vraagdikte(this, QStringLiteral("Geef lijndikte assen"), a.asdikte)) {
+    if (auto d = vraaglijndikte(this, QStringLiteral("Geef lijndikte assen"), a.asdikte)) {
         a.asdikte = static_cast<std::int16_t>(*d);
         herteken();
     }
@@ -351,7 +356,7 @@ void Ttekengrafiekform::asdikte() {
 
 void Ttekengrafiekform::grafiekdikte() {
     tfunctielijst& doc = document();
-    if (auto d = vraagdikte(this, QStringLiteral("Geef lijndikte grafiek"), doc.grafiekdikte)) {
+    if (auto d = vraaglijndikte(this, QStringLiteral("Geef lijndikte grafiek"), doc.grafiekdikte)) {
         doc.grafiekdikte = *d;
         herteken();
     }
@@ -386,7 +391,10 @@ void Ttekengrafiekform::toenamen(bool aan) {
 
 void Ttekengrafiekform::veeldecimalen(bool aan) {
     veeldecimalen_ = aan;
+    // The tables read the program-wide setting.
+    lumetra::veeldecimalen = aan;
     vernieuwtrace();
+    vernieuwtabellen();
 }
 
 void Ttekengrafiekform::toonschuifbalken(bool aan) {

@@ -1,6 +1,5 @@
 // The graph window's tables, fits, sum and difference graphs, results and
 // printing: each opens its dialog and takes the result into the document.
-#include <QFileDialog>
 
 #include "engine/codepage.h"
 #include "graphwin/tabelimport.h"
@@ -11,6 +10,7 @@
 #include "graphwin/ttekengrafiekform.h"
 #include "graphwin/tuitkomstform.h"
 #include "graphwin/twaardetabelform.h"
+#include "platform/filechooser.h"
 #include "platform/melding.h"
 
 namespace lumetra {
@@ -24,9 +24,8 @@ void Ttekengrafiekform::nieuwetabel() {
 
 void Ttekengrafiekform::tabelimporteren() {
     stopanimatie();
-    const QString pad = QFileDialog::getOpenFileName(this, QStringLiteral("Tabel importeren"),
-                                                     omgeving_.documentmap,
-                                                     QStringLiteral("*.txt (*.txt);;*.* (*)"));
+    const QString pad = chooseOpenFile(this, omgeving_.documentmap,
+                                       QStringLiteral("*.txt|*.txt|*.*|*.*"), {});
     if (pad.isEmpty()) return;
     const Tabelimport t = leestabelbestand(pad);
     if (t.fout) {
@@ -46,6 +45,11 @@ void Ttekengrafiekform::waardetabel(bool horizontaal) {
     auto* tabel = new Twaardetabelform(document(), Tabelbegin{venster().xmin, stap_ * 10}, horizontaal,
                                        this);
     tabel->setAttribute(Qt::WA_DeleteOnClose);
+    connect(tabel, &Twaardetabelform::veeldecimalengewijzigd, this, [this](bool aan) {
+        if (QAction* a = actie(QStringLiteral("Veel decimalen"))) a->setChecked(aan);
+        veeldecimalen(aan);
+    });
+    tabellen_.push_back(tabel);
     tabel->show();
 }
 

@@ -49,8 +49,8 @@ Twaardetabelform::Twaardetabelform(tfunctielijst& doc, const Tabelbegin& begin, 
       horizontaal_(horizontaal) {
     setWindowTitle(QStringLiteral("Tabel"));
 
-    paneel_ = new QWidget;
-    auto* knoppen = new QHBoxLayout(paneel_);
+    knoppen_ = new QWidget;
+    auto* knoppen = new QHBoxLayout(knoppen_);
     knoppen->setContentsMargins(0, 0, 0, 0);
     QPushButton* terug =
         knop(horizontaal ? QStringLiteral("◀") : QStringLiteral("▲"), QStringLiteral("stapterug"));
@@ -97,7 +97,7 @@ Twaardetabelform::Twaardetabelform(tfunctielijst& doc, const Tabelbegin& begin, 
     grid_->horizontalHeader()->setVisible(!horizontaal);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(paneel_);
+    layout->addWidget(knoppen_);
     layout->addWidget(grid_, 1);
     resize(horizontaal ? QSize(640, 170) : QSize(320, 440));
     ververs();
@@ -113,6 +113,20 @@ void Twaardetabelform::zetbegin(const Tabelbegin& b) {
     begin_ = b;
     schoon_ = false;
     ververs();
+    Q_EMIT begingewijzigd(begin_);
+}
+
+void Twaardetabelform::zetitem(int index) {
+    item_ = index;
+    ververs();
+}
+
+void Twaardetabelform::alspaneel() {
+    paneel_ = true;
+    setWindowFlags(Qt::Widget);
+    for (const char* naam : {"schoon", "sluiten"})
+        if (auto* b = knoppen_->findChild<QPushButton*>(QString::fromLatin1(naam))) b->hide();
+    layout()->setContentsMargins(0, 0, 0, 0);
 }
 
 void Twaardetabelform::zetdocument(tfunctielijst& doc) {
@@ -150,7 +164,7 @@ void Twaardetabelform::stapverder() {
 std::vector<Tabelkolom> Twaardetabelform::bereken(int rijen) {
     const std::string& xnaam = doc_->assen.xnaam;
     return waardetabel(begin_, rijen, xnaam.empty() ? std::string("x") : xnaam,
-                       grafiekwaarden(*doc_, begin_, rijen), veeldecimalen);
+                       grafiekwaarden(*doc_, begin_, rijen, item_), veeldecimalen);
 }
 
 Tekstbreedte Twaardetabelform::meter() const {
@@ -179,7 +193,7 @@ void Twaardetabelform::ververs() {
 
 void Twaardetabelform::toonverticaal() {
     const QMargins m = layout()->contentsMargins();
-    const int boven = m.top() + m.bottom() + layout()->spacing() + paneel_->sizeHint().height() +
+    const int boven = m.top() + m.bottom() + layout()->spacing() + knoppen_->sizeHint().height() +
                       grid_->horizontalHeader()->sizeHint().height() + 2 * grid_->frameWidth();
     const int rijen = std::min(
         zichtbarerijen(height(), boven, grid_->verticalHeader()->defaultSectionSize()), MAX_RIJEN);
@@ -250,14 +264,14 @@ std::vector<int> Twaardetabelform::vulgrid(const std::vector<Tabelkolom>& kolomm
 
 void Twaardetabelform::pasbreedteaan(const std::vector<int>& eigen) {
     const int aantal = static_cast<int>(eigen.size());
-    if (aantal == getoondekolommen_) return;
+    if (paneel_ || aantal == getoondekolommen_) return;
     getoondekolommen_ = aantal;
     // Each column as wide as it needs with its margin of 10.
     std::vector<int> nodig;
     for (int w : eigen)
         nodig.push_back(w + 10);
     const QMargins m = layout()->contentsMargins();
-    const int knoprand = m.left() + paneel_->sizeHint().width();
+    const int knoprand = m.left() + knoppen_->sizeHint().width();
     const int scherm = screen() ? screen()->availableGeometry().width() : 1024;
     resize(tabelvensterbreedte(nodig, knoprand, scherm), height());
 }

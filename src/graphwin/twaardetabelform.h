@@ -27,7 +27,15 @@ class Twaardetabelform : public QWidget {
     bool horizontaal() const { return horizontaal_; }
     const Tabelbegin& begin() const { return begin_; }
     void zetbegin(const Tabelbegin& b);
+    // Where "Origineel" goes back to.
+    void zetorigineel(const Tabelbegin& b) { origineel_ = b; }
     void zetdocument(tfunctielijst& doc);
+    // Only the graphs of item `index` (its family members, shown or not);
+    // -1 for every shown graph.
+    void zetitem(int index);
+    // Embedded in the list window: no "Schoon" and "Sluiten", and the
+    // table keeps the width its owner gives it.
+    void alspaneel();
 
     // Computes and shows the values again: the owner calls this after the
     // functions, their parameters or "Veel decimalen" changed.
@@ -49,6 +57,8 @@ class Twaardetabelform : public QWidget {
     // "Startwaarden tabel" switched "Veel decimalen"; the program-wide
     // setting has been changed already.
     void veeldecimalengewijzigd(bool aan);
+    // Start or step changed by a button or the start values dialog.
+    void begingewijzigd(const lumetra::Tabelbegin& begin);
     void gesloten();
 
   protected:
@@ -76,9 +86,11 @@ class Twaardetabelform : public QWidget {
     Tabelbegin begin_;
     bool horizontaal_;
     bool schoon_ = false;
+    bool paneel_ = false;
+    int item_ = -1;
     int getoondekolommen_ = -1;
     std::vector<Tabelkolom> kolommen_;
-    QWidget* paneel_;
+    QWidget* knoppen_;
     QPushButton* laatsteknop_ = nullptr;
     QTableWidget* grid_;
 };

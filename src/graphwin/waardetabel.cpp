@@ -143,21 +143,31 @@ std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::s
     return kolommen;
 }
 
-std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin& b, int rijen) {
+std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin& b, int rijen,
+                                           int item) {
     std::vector<Grafiekwaarden> uit;
-    const int n = doc.aantalgrafieken();
-    for (int k = 0; k < n; ++k) {
-        const std::optional<Grafiek> g = doc.grafiekvan(k);
-        if (!g) break;
-        titem& item = doc.item(g->index);
-        const tfunctie* f = item.functie();
-        item.ZetParameterwaarden(g->lid);
+    auto voegtoe = [&](titem& it, int lid) {
+        const tfunctie* f = it.functie();
+        it.ZetParameterwaarden(lid);
         Grafiekwaarden w{f->naam, {}};
         for (int r = 0; r < rijen; ++r)
             w.waarden.push_back(f->Evaluate(tabelx(b, r)));
         // Drawing expects the slider values, or the first member, in place.
-        item.ZetParameterwaarden(0);
+        it.ZetParameterwaarden(0);
         uit.push_back(std::move(w));
+    };
+    if (item >= 0) {
+        if (!doc.functie(item)) return uit;
+        titem& it = doc.item(item);
+        for (int lid = 0; lid < it.AantalGrafieken(); ++lid)
+            voegtoe(it, lid);
+        return uit;
+    }
+    const int n = doc.aantalgrafieken();
+    for (int k = 0; k < n; ++k) {
+        const std::optional<Grafiek> g = doc.grafiekvan(k);
+        if (!g) break;
+        voegtoe(doc.item(g->index), g->lid);
     }
     return uit;
 }

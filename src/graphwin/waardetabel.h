@@ -65,9 +65,11 @@ std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::s
                                     const std::vector<Grafiekwaarden>& grafieken, bool veel);
 
 // Every shown function of the document, every family member counted as a
-// graph, evaluated at the rows. The parameter slots are left as drawing
-// expects them.
-std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin& b, int rijen);
+// graph, evaluated at the rows; or, with `item` set, every member of that
+// one function whether it is shown or not (a curve has none). The parameter
+// slots are left as drawing expects them.
+std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin& b, int rijen,
+                                           int item = -1);
 
 // ---- layout ----
 

@@ -14,6 +14,7 @@
 #include "graphwin/tnaamform.h"
 #include "plot/functielijst.h"
 #include "shell/venster_test_util.h"
+#include "support/testtabel.h"
 
 namespace lumetra {
 namespace {
@@ -23,16 +24,7 @@ using test::klik;
 using test::metdialoog;
 using test::vind;
 
-std::unique_ptr<tfunctie> tabel(const char* naam,
-                                std::vector<std::pair<extended, extended>> punten) {
-    std::vector<ttabelrec> rijen;
-    for (auto [x, y] : punten)
-        rijen.push_back({x, y, {}, {}});
-    auto t = std::make_unique<tfunctie>();
-    t->naam = naam;
-    t->ZetTabel(rijen);
-    return t;
-}
+using test::maaktabel;
 
 // A formula, three tables, a curve and one more table between them.
 class Omzetdialoog : public ::testing::Test {
@@ -43,12 +35,12 @@ class Omzetdialoog : public ::testing::Test {
         auto f = std::make_unique<tfunctie>("y=2x+1");
         f->naam = "f";
         doc.voegtoe(std::move(f));
-        doc.voegtoe(tabel("T1", {{1, 2}, {3, 6}}));
+        doc.voegtoe(maaktabel("T1", {{1, 2}, {3, 6}}));
         doc.voegtoe(std::make_unique<tkromme>(std::make_unique<tfunctie>("cos(t)"),
                                               std::make_unique<tfunctie>("sin(t)")));
-        doc.voegtoe(tabel("T2", {{1, 1}, {2, 4}, {3, 9}}));
-        doc.voegtoe(tabel("vlak", {{1, 2}, {2, 2}, {3, NIETGEZET}, {4, 2}}));
-        doc.voegtoe(tabel("nul", {{1, 0}, {2, 0}}));
+        doc.voegtoe(maaktabel("T2", {{1, 1}, {2, 4}, {3, 9}}));
+        doc.voegtoe(maaktabel("vlak", {{1, 2}, {2, 2}, {3, NIETGEZET}, {4, 2}}));
+        doc.voegtoe(maaktabel("nul", {{1, 0}, {2, 0}}));
         doc.registreer();
     }
     void open(Omzetmodus modus) {
@@ -238,7 +230,7 @@ TEST_F(Omzetdialoog, ARefusalIsShownAndTheDialogStaysOpen) {
 }
 
 TEST_F(Omzetdialoog, AnInaccurateParabolaIsOfferedAfterAWarning) {
-    doc.voegtoe(tabel("ver", {{1e6L, 1}, {1e6L + 1, 2}, {1e6L + 2, 5}, {1e6L + 3, 10}}));
+    doc.voegtoe(maaktabel("ver", {{1e6L, 1}, {1e6L + 1, 2}, {1e6L + 2, 5}, {1e6L + 3, 10}}));
     open(Omzetmodus::Fitten);
     kiesrij(4);
     Antwoorden antwoorden;

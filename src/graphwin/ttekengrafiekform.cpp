@@ -205,6 +205,8 @@ void Ttekengrafiekform::gekend() {
     const Venster& v = vlak_->resultaat().venster;
     stap_ = toetsstap(document().assen.xstrepen, v);
     decimalen_ = decimalenvoorbereik(v.xmax - v.xmin);
+    // A table panel opened now starts where a value table would.
+    lijstform_->zettabelbegin({v.xmin, stap_ * 10});
     if (!vlak_->resultaat().melding.empty() && !animatietimer_.isActive())
         QTimer::singleShot(0, this, [this, m = vlak_->resultaat().melding] {
             melding(QString::fromStdString(cp1252ToUtf8(m)), MELDING_WAARSCHUWING);

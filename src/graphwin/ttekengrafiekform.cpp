@@ -114,8 +114,17 @@ void Ttekengrafiekform::dosettings() {
     if (QAction* open = actie(QStringLiteral("knop Openen")))
         open->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
     if (QAction* a = knop(KNOP_OPDRACHT)) a->setVisible(false);
-    const tinstelobject* p = omgeving_.profiel;
-    if (!p) return;
+    if (const tinstelobject* p = omgeving_.profiel) profielkeuzes(*p);
+    // The curve's trace and table come and go with the function's trace,
+    // and with the curves.
+    const bool trace = knop(KNOP_TRACE)->isVisible() &&
+                       (!omgeving_.profiel || omgeving_.profiel->krommen);
+    for (const char* naam : {"Trace kromme", "Tabel bij trace kromme"})
+        actie(QString::fromLatin1(naam))->setVisible(trace);
+}
+
+void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
+    const tinstelobject* p = &profiel;
     const std::pair<const char*, bool> keuzes[] = {
         {"Nieuwe Kromme", p->krommen},        {"Somgrafiek", p->som},
         {"Verschilgrafiek", p->verschil},     {"Schuifbalken", p->schuifbalk},
@@ -331,6 +340,15 @@ void Ttekengrafiekform::keyPressEvent(QKeyEvent* e) {
             animatietimer_.stop();
         else
             animatietimer_.start();
+        return;
+    }
+    if (krommetrace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        // One step of t along the traced curve.
+        if (const tkromme* k = document().kromme(krommeindex_)) {
+            const extended stap = (k->tmax - k->tmin) / KROMMESTAPPEN;
+            tracet_ += e->key() == Qt::Key_Left ? -stap : stap;
+            vernieuwkrommetrace();
+        }
         return;
     }
     if (trace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {

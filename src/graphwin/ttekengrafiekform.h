@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "graphwin/tekenvlak.h"
+#include "graphwin/waardetabel.h"
 #include "plot/functielijst.h"
 #include "shell/instelobject.h"
 #include "shell/startparameters.h"
@@ -131,6 +132,13 @@ class Ttekengrafiekform : public QMainWindow {
     void toenamen(bool aan);
     void trace(bool aan);
     void traceop(int kolom);
+    // Tracing the active curve: the point nearest to the mouse; and the
+    // value table of the traced curve.
+    void trackromme(bool aan);
+    void krommetraceop(QPoint p);
+    void krommetabel();
+    int getraceerdekromme() const { return krommetrace_ ? krommeindex_ : -1; }
+    extended tracet() const { return tracet_; }
     void veeldecimalen(bool aan);
     void toonschuifbalken(bool aan);
     void toonlijst(bool aan);
@@ -170,6 +178,8 @@ class Ttekengrafiekform : public QMainWindow {
     void maakmenus();
     void maaktoolbar();
     void maaklijst();
+    // The entries the profile hides.
+    void profielkeuzes(const tinstelobject& profiel);
     // An action in the menu, found again by actie() under the caption
     // without "&", or under `sleutel` where a caption repeats.
     QAction* maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
@@ -238,6 +248,12 @@ class Ttekengrafiekform : public QMainWindow {
     bool trace_ = false;
     int tracekolom_ = -1;
     std::optional<Grafiek> traceerd_;
+    bool krommetrace_ = false;
+    int krommeindex_ = -1;
+    extended tracet_ = NIETGEZET;
+    void vernieuwkrommetrace();
+    // A value table window of the shown graphs, or of item `item` only.
+    void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
 
     // Animation.
     QTimer animatietimer_;

@@ -27,6 +27,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
         return false;
     }
     traceerd_.reset();
+    trackromme(false);
     vlak_->zettrace({});
     *omgeving_.document = std::move(g.document);
     tfunctielijst& doc = document();

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -231,6 +232,19 @@ void Ttekengrafiekform::maaktoolbar() {
     acties_[QStringLiteral("Toenamen diagram")] = toename;
     voeg(KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
          [this](bool aan) { trace(aan); }, true);
+    for (auto [beeld, hint, aanuit] :
+         {std::tuple{Knoppictogram::TraceKromme, QStringLiteral("Trace kromme"), true},
+          std::tuple{Knoppictogram::TabelTraceKromme, QStringLiteral("Tabel bij trace kromme"),
+                     false}}) {
+        QAction* a = toolbar_->addAction(knoppictogram(beeld), hint);
+        a->setToolTip(hint);
+        a->setCheckable(aanuit);
+        acties_[hint] = a;
+    }
+    connect(actie(QStringLiteral("Trace kromme")), &QAction::triggered, this,
+            [this](bool aan) { trackromme(aan); });
+    connect(actie(QStringLiteral("Tabel bij trace kromme")), &QAction::triggered, this,
+            [this] { krommetabel(); });
     voeg(KNOP_UITKOMST, Knoppictogram::UitkomstEnHelling, QStringLiteral("Uitkomst en helling"),
          [this](bool) { uitkomst(); });
     voeg(KNOP_LIJST, Knoppictogram::Lijst, QStringLiteral("Lijst van formules en tabellen"),

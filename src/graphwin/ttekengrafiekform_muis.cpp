@@ -92,6 +92,7 @@ void Ttekengrafiekform::bewogen(QPoint p, Qt::MouseButtons knoppen) {
                      : knop(KNOP_SLEPEN) && knop(KNOP_SLEPEN)->isChecked() ? Qt::OpenHandCursor
                                                                            : Qt::ArrowCursor);
     if (trace_ && p.x() > vlak_->resultaat().stelsel.afbeelding.linkermarge) traceop(p.x());
+    if (krommetrace_) krommetraceop(p);
 }
 
 void Ttekengrafiekform::losgelaten(QPoint p, Qt::MouseButton) {
@@ -269,6 +270,8 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
 // ---- trace ----
 
 void Ttekengrafiekform::trace(bool aan) {
+    // One trace at a time: the curve trace gives way.
+    if (aan && krommetrace_) trackromme(false);
     trace_ = aan;
     if (QAction* a = knop(KNOP_TRACE)) a->setChecked(aan);
     if (!aan) {
@@ -290,6 +293,7 @@ void Ttekengrafiekform::traceop(int kolom) {
 }
 
 void Ttekengrafiekform::vernieuwtrace() {
+    if (krommetrace_) return vernieuwkrommetrace();
     if (!trace_ || tracekolom_ < 0) return;
     tfunctielijst& doc = document();
     const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;

@@ -204,6 +204,7 @@ void Ttekengrafiekform::verwijderitem(int index) {
     }
     // Items after it move up a place: a trace on any of them starts again.
     if (traceerd_ && traceerd_->index >= index) traceerd_.reset();
+    if (krommetrace_ && krommeindex_ >= index) trackromme(false);
     if (doc.actieveindex >= doc.aantal()) doc.actieveindex = doc.aantal() - 1;
     documentgewijzigd(false);
 }
@@ -218,6 +219,7 @@ void Ttekengrafiekform::verwijderalleitems() {
             if (doc.verwijder(i).empty()) weg = true;
     }
     traceerd_.reset();
+    trackromme(false);
     vlak_->zettrace({});
     doc.actieveindex = doc.aantal() > 0 ? 0 : -1;
     documentgewijzigd(false);
@@ -242,6 +244,7 @@ void Ttekengrafiekform::allesverwijderen() {
         a.rastersoort = p->lijn;
     }
     traceerd_.reset();
+    trackromme(false);
     vlak_->zettrace({});
     *omgeving_.document = std::make_unique<tfunctielijst>(
         a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);

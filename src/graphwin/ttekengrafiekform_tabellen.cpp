@@ -42,8 +42,12 @@ void Ttekengrafiekform::tabelimporteren() {
 }
 
 void Ttekengrafiekform::waardetabel(bool horizontaal) {
-    auto* tabel = new Twaardetabelform(document(), Tabelbegin{venster().xmin, stap_ * 10}, horizontaal,
-                                       this);
+    openwaardetabel(Tabelbegin{venster().xmin, stap_ * 10}, horizontaal, -1);
+}
+
+void Ttekengrafiekform::openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item) {
+    auto* tabel = new Twaardetabelform(document(), begin, horizontaal, this);
+    tabel->zetitem(item);
     tabel->setAttribute(Qt::WA_DeleteOnClose);
     connect(tabel, &Twaardetabelform::veeldecimalengewijzigd, this, [this](bool aan) {
         if (QAction* a = actie(QStringLiteral("Veel decimalen"))) a->setChecked(aan);

@@ -15,6 +15,7 @@
 #include "graphwin/tstartwaardenform.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
+#include "plot/kromme.h"
 
 namespace lumetra {
 
@@ -163,7 +164,11 @@ void Twaardetabelform::stapverder() {
 
 std::vector<Tabelkolom> Twaardetabelform::bereken(int rijen) {
     const std::string& xnaam = doc_->assen.xnaam;
-    return waardetabel(begin_, rijen, xnaam.empty() ? std::string("x") : xnaam,
+    // A curve's table runs over its parameter t.
+    const std::string kop = doc_->kromme(item_) ? std::string(KROMMEVARIABELE)
+                            : xnaam.empty()     ? std::string("x")
+                                                : xnaam;
+    return waardetabel(begin_, rijen, kop,
                        grafiekwaarden(*doc_, begin_, rijen, item_), veeldecimalen);
 }
 

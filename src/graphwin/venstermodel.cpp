@@ -1,13 +1,29 @@
 #include "graphwin/venstermodel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
 
 namespace lumetra {
+
+namespace {
+
+// One balloon line per parameter: its name and its current value.
+void voegparametersbij(QStringList& regels, const std::vector<Parameter>& parameters,
+                       bool schuif) {
+    for (const Parameter& p : parameters) {
+        const extended w = schuif ? p.param.waarde : p.param.begin;
+        regels << QStringLiteral(" %1 = %2").arg(QString::fromStdString(cp1252ToUtf8(p.naam)),
+                                                  QString::fromStdString(algemeengetal(w)));
+    }
+}
+
+} // namespace
 
 int decimalenvoorbereik(extended bereik) {
     if (bereik > 1) return 2;
@@ -56,11 +72,63 @@ QStringList ballontekst(const tfunctie& f, extended x, extended y, int decimalen
     QStringList regels;
     regels << (left_to_right ? QStringLiteral("%1:(%2; %3)").arg(naam, xt, yt)
                              : QStringLiteral("%1:)%2; %3(").arg(naam, xt, yt));
-    for (const Parameter& p : f.parameters) {
-        const extended w = f.schuifparameter ? p.param.waarde : p.param.begin;
-        regels << QStringLiteral(" %1 = %2").arg(QString::fromStdString(cp1252ToUtf8(p.naam)),
-                                                  QString::fromStdString(algemeengetal(w)));
+    voegparametersbij(regels, f.parameters, f.schuifparameter);
+    return regels;
+}
+
+namespace {
+
+// Where (x, y) is on screen, between pixels too.
+std::optional<std::pair<extended, extended>> schermplaats(const schermafbeelding& a, bool xlog,
+                                                          bool ylog, extended x, extended y) {
+    if (xlog) x = x > 0 ? std::log(x) : NIETGEZET;
+    if (ylog) y = y > 0 ? std::log(y) : NIETGEZET;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) >= NIETGEZET ||
+        std::fabs(y) >= NIETGEZET)
+        return std::nullopt;
+    return std::pair{a.kolom(x), a.rij(y)};
+}
+
+} // namespace
+
+std::optional<QPoint> schermpunt(const schermafbeelding& a, bool xlog, bool ylog, extended x,
+                                 extended y) {
+    const auto p = schermplaats(a, xlog, ylog, x, y);
+    if (!p) return std::nullopt;
+    return QPoint(schermcoord(p->first), schermcoord(p->second));
+}
+
+std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a,
+                                  bool xlog, bool ylog, bool stapjes) {
+    if (!(std::fabs(k.tmin) < NIETGEZET && std::fabs(k.tmax) < NIETGEZET && k.tmin < k.tmax))
+        return std::nullopt;
+    // Five samples a step find the nearest point well enough to snap it.
+    const int monsters = 5 * KROMMESTAPPEN;
+    const extended stap = (k.tmax - k.tmin) / monsters;
+    std::optional<extended> beste;
+    extended afstand = 0;
+    for (int i = 0; i <= monsters; ++i) {
+        const extended t = k.tmin + i * stap;
+        const tkromme::Punt q = k.Evaluate(t);
+        if (!q.defined) continue;
+        const auto s = schermplaats(a, xlog, ylog, q.x, q.y);
+        if (!s) continue;
+        const extended dx = s->first - p.x(), dy = s->second - p.y();
+        if (!beste || dx * dx + dy * dy < afstand) beste = t, afstand = dx * dx + dy * dy;
     }
+    if (beste && stapjes) {
+        const extended grof = (k.tmax - k.tmin) / KROMMESTAPPEN;
+        beste = std::clamp(k.tmin + std::round((*beste - k.tmin) / grof) * grof, k.tmin, k.tmax);
+    }
+    return beste;
+}
+
+QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y,
+                              int decimalen) {
+    QStringList regels;
+    regels << QStringLiteral("(%1; %2)").arg(ballongetal(x, decimalen), ballongetal(y, decimalen));
+    regels << QStringLiteral(" t = %1").arg(ballongetal(t, decimalen));
+    voegparametersbij(regels, k.parameters, k.schuifparameter);
     return regels;
 }
 

@@ -13,6 +13,7 @@
 
 #include "plot/assen.h"
 #include "plot/functielijst.h"
+#include "plot/kromme.h"
 
 namespace lumetra {
 
@@ -37,6 +38,28 @@ QString ballongetal(extended v, int decimalen);
 // line per parameter with its current value.
 QStringList ballontekst(const tfunctie& f, extended x, extended y, int decimalen,
                         bool left_to_right);
+
+// The pixel of the point (x, y) on screen, each value taken as its log on a
+// logarithmic axis; none where that is not defined.
+std::optional<QPoint> schermpunt(const schermafbeelding& a, bool xlog, bool ylog, extended x,
+                                 extended y);
+
+// ---- tracing a curve ----
+
+// The steps a curve's trace moves by over its t range.
+inline constexpr int KROMMESTAPPEN = 200;
+
+// The t of the point of the curve (the family member whose values are in
+// its slots) nearest on screen to the pixel p; none when its t range is open
+// or no point is defined. In steps t is tmin plus a whole number of
+// (tmax − tmin)/KROMMESTAPPEN.
+std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a,
+                                  bool xlog, bool ylog, bool stapjes);
+
+// The balloon of a traced curve: "(x; y)", then " t = " with t (both with
+// the balloon's decimals), then one line per parameter.
+QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y,
+                              int decimalen);
 
 // Of every shown function and family member, the one whose value at x is
 // nearest to y (on a logarithmic vertical axis nearest in ln y); none when

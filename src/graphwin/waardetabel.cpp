@@ -8,6 +8,7 @@
 
 #include "engine/numbertext.h"
 #include "plot/functielijst.h"
+#include "plot/kromme.h"
 
 namespace lumetra {
 
@@ -156,6 +157,24 @@ std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin&
         it.ZetParameterwaarden(0);
         uit.push_back(std::move(w));
     };
+    if (tkromme* k = item >= 0 ? doc.kromme(item) : nullptr) {
+        // A curve's rows are values of t: its x and its y there.
+        const std::string xnaam = doc.assen.xnaam.empty() ? "x" : doc.assen.xnaam;
+        const std::string ynaam = doc.assen.ynaam.empty() ? "y" : doc.assen.ynaam;
+        for (int lid = 0; lid < k->AantalGrafieken(); ++lid) {
+            k->ZetParameterwaarden(lid);
+            Grafiekwaarden x{xnaam, {}}, y{ynaam, {}};
+            for (int r = 0; r < rijen; ++r) {
+                const tkromme::Punt p = k->Evaluate(tabelx(b, r));
+                x.waarden.push_back({p.defined ? p.x : NIETGEZET, p.defined});
+                y.waarden.push_back({p.defined ? p.y : NIETGEZET, p.defined});
+            }
+            uit.push_back(std::move(x));
+            uit.push_back(std::move(y));
+        }
+        k->ZetParameterwaarden(0);
+        return uit;
+    }
     if (item >= 0) {
         if (!doc.functie(item)) return uit;
         titem& it = doc.item(item);

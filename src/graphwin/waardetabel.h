@@ -66,8 +66,9 @@ std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::s
 
 // Every shown function of the document, every family member counted as a
 // graph, evaluated at the rows; or, with `item` set, every member of that
-// one function whether it is shown or not (a curve has none). The parameter
-// slots are left as drawing expects them.
+// one item whether it is shown or not: for a curve the rows are values of t
+// and each member gives two columns, x and y (named after the axes). The
+// parameter slots are left as drawing expects them.
 std::vector<Grafiekwaarden> grafiekwaarden(tfunctielijst& doc, const Tabelbegin& b, int rijen,
                                            int item = -1);
 

@@ -18,7 +18,7 @@
 #include "platform/colors.h"
 #include "plot/kromme.h"
 #include "../support/modaalscript.h"
-#include "../support/testtabel.h"
+#include "../support/testitems.h"
 #include "grafiekvenster.h"
 
 namespace lumetra {
@@ -258,7 +258,7 @@ TEST_F(Lijstvenster, HetTabelpaneelToontHetActieveItemEnBewaartZijnBegin) {
     const Geval gevallen[] = {
         {0, {"x", "A"}},
         {2, {"x", "T"}},
-        {3, {"x"}}, // a curve has no y for an x
+        {3, {"t", "x", "y"}}, // a curve's rows are values of t
         {4, {"x", "U", "U", "U"}}, // every family member
     };
     for (const Geval& g : gevallen) {

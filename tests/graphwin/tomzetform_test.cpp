@@ -14,7 +14,7 @@
 #include "graphwin/tnaamform.h"
 #include "plot/functielijst.h"
 #include "shell/venster_test_util.h"
-#include "support/testtabel.h"
+#include "support/testitems.h"
 
 namespace lumetra {
 namespace {

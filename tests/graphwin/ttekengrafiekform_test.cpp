@@ -19,9 +19,13 @@
 #include "engine/nametable.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
+#include "graphwin/twaardetabelform.h"
+#include "graphwin/venstermodel.h"
+#include "plot/kromme.h"
 #include "platform/melding.h"
 #include "plot/grfbestand.h"
 #include "../support/modaalscript.h"
+#include "../support/testitems.h"
 #include "grafiekvenster.h"
 
 using namespace lumetra;
@@ -254,6 +258,77 @@ TEST_F(Grafiekvenster, KnoppenVolgenDeStartparameter) {
     EXPECT_FALSE(w.knop(KNOP_ALLESVERWIJDEREN)->isVisible());
     EXPECT_FALSE(w.knop(KNOP_TRACE)->isVisible());
     EXPECT_FALSE(w.actie(QStringLiteral("knop Openen"))->isVisible()); // needs 8 as well
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Grafiekvenster, TraceKrommeVolgtDeMuisLangsDeKromme) {
+    constexpr extended PI = 3.141592653589793238462643383279502884L;
+    QAction* knop = venster->actie(QStringLiteral("Trace kromme"));
+    ASSERT_NE(knop, nullptr);
+    // Without a curve there is nothing to follow.
+    knop->trigger();
+    EXPECT_EQ(meldingen.last(),
+              QStringLiteral("Er is geen kromme met een begin en een eind voor t."));
+    EXPECT_FALSE(knop->isChecked());
+    EXPECT_EQ(venster->getraceerdekromme(), -1);
+
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x/2")), QString());
+    doc->voegtoe(test::maakkromme("cos(t)", "sin(t)", 0, 2 * PI));
+    doc->assen.xmintekst = "-2";
+    doc->assen.xmaxtekst = "2";
+    doc->assen.ymintekst = "-2";
+    doc->assen.ymaxtekst = "2";
+    venster->prepareform();
+
+    // Switched on, the balloon sits halfway along t: at (-1; 0).
+    knop->trigger();
+    EXPECT_TRUE(knop->isChecked());
+    EXPECT_EQ(venster->getraceerdekromme(), 1);
+    ASSERT_EQ(venster->tekenvlak()->trace().size(), 1u);
+    EXPECT_TRUE(venster->tekenvlak()->trace()[0].regels[1].startsWith(QStringLiteral(" t = 3.14")));
+
+    // The mouse near the top of the circle brings t to a quarter turn.
+    const schermafbeelding& a = venster->tekenvlak()->resultaat().stelsel.afbeelding;
+    const QPoint boven(schermcoord(a.kolom(0)), schermcoord(a.rij(1)) - 3);
+    QTest::mouseMove(venster->tekenvlak(), boven);
+    QApplication::processEvents();
+    const extended stap = 2 * PI / KROMMESTAPPEN;
+    EXPECT_NEAR(double(venster->tracet()), double(PI / 2), double(stap) / 2 + 1e-12);
+    ASSERT_EQ(venster->tekenvlak()->trace().size(), 1u);
+    const QPoint punt = venster->tekenvlak()->trace()[0].punt;
+    EXPECT_LE((punt - QPoint(boven.x(), boven.y() + 3)).manhattanLength(), 2);
+    EXPECT_EQ(venster->tekenvlak()->trace()[0].regels[0], QStringLiteral("(0.00; 1.00)"));
+
+    // An arrow key moves one step of t.
+    const extended t = venster->tracet();
+    QTest::keyClick(venster.get(), Qt::Key_Right);
+    EXPECT_NEAR(double(venster->tracet() - t), double(stap), 1e-12);
+
+    // Its table lists t from the start of the range with x and y.
+    venster->krommetabel();
+    ASSERT_FALSE(venster->waardetabellen().empty());
+    const Twaardetabelform* tabel = venster->waardetabellen().back();
+    ASSERT_EQ(tabel->kolommen().size(), 3u);
+    EXPECT_EQ(tabel->kolommen()[0].kop, "t");
+    EXPECT_EQ(tabel->kolommen()[1].kop, "x");
+    EXPECT_EQ(tabel->kolommen()[2].kop, "y");
+    EXPECT_EQ(tabel->kolommen()[0].cellen[0], "0");
+    EXPECT_EQ(std::stod(tabel->kolommen()[1].cellen[0]), 1);
+    EXPECT_EQ(std::stod(tabel->kolommen()[2].cellen[0]), 0);
+
+    // The function's trace takes over, and the other way round.
+    venster->trace(true);
+    EXPECT_FALSE(knop->isChecked());
+    EXPECT_EQ(venster->getraceerdekromme(), -1);
+    knop->trigger();
+    EXPECT_FALSE(venster->knop(KNOP_TRACE)->isChecked());
+    // Deleting the curve ends its trace.
+    venster->verwijderitem(1);
+    EXPECT_FALSE(knop->isChecked());
+    EXPECT_TRUE(venster->tekenvlak()->trace().empty());
 }
 
 } // namespace

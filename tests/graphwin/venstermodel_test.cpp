@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/nametable.h"
+#include "../support/qt_printers.h"
+#include "../support/testitems.h"
 
 using namespace lumetra;
 
 namespace {
+
+constexpr extended PI = 3.141592653589793238462643383279502884L;
 
 TEST(Venstermodel, DecimalenVolgenUitHetHorizontaleBereik) {
     const struct {
@@ -63,6 +70,73 @@ TEST(Venstermodel, BallonSchrijftNaamPuntEnParameters) {
     EXPECT_EQ(r[1], QStringLiteral(" a = 2"));
     EXPECT_EQ(r[2], QStringLiteral(" b = -0.5"));
     EXPECT_EQ(ballontekst(f, 1, 2, 0, false)[0], QStringLiteral("f:)1; 2("));
+}
+
+// 64 pixels a unit both ways, the origin in the middle of 640 x 640.
+schermafbeelding vierkant() {
+    schermafbeelding a = afbeelding(-5, 5, 640);
+    a.yschaal = -64;
+    a.yverschuiving = 320;
+    a.yperpixel = -1.0L / 64;
+    a.yboven = 5;
+    return a;
+}
+
+std::unique_ptr<tkromme> cirkel(extended tmin, extended tmax) {
+    auto k = test::maakkromme("cos(t)", "sin(t)", tmin, tmax);
+    k->compileer();
+    return k;
+}
+
+TEST(Venstermodel, KrommetraceVindtHetDichtstbijzijndePuntVanDeKromme) {
+    const schermafbeelding a = vierkant();
+    const std::unique_ptr<tkromme> k = cirkel(0, 2 * PI);
+    const extended stap = 2 * PI / KROMMESTAPPEN;
+    struct Geval {
+        QPoint muis;
+        extended t;
+    };
+    // Top, left and bottom of the unit circle, and a mouse far outside it
+    // to the upper right: the point at 45 degrees.
+    const Geval gevallen[] = {{{320, 256}, PI / 2},
+                              {{200, 320}, PI},
+                              {{320, 390}, 3 * PI / 2},
+                              {{600, 40}, PI / 4}};
+    for (const Geval& g : gevallen) {
+        const std::optional<extended> t = krommetop(*k, g.muis, a, false, false, false);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_NEAR(double(*t), double(g.t), double(stap) / 5) << g.muis.x() << "," << g.muis.y();
+        // In steps t is a whole number of steps from tmin.
+        const extended s = *krommetop(*k, g.muis, a, false, false, true);
+        EXPECT_NEAR(double(s / stap), std::round(double(s / stap)), 1e-9);
+        EXPECT_NEAR(double(s), double(g.t), double(stap) / 2 + 1e-12);
+    }
+    // An open range of t, or a range that is empty, has nothing to follow.
+    EXPECT_FALSE(krommetop(*cirkel(0, NIETGEZET), {320, 256}, a, false, false, false));
+    EXPECT_FALSE(krommetop(*cirkel(1, 1), {320, 256}, a, false, false, false));
+    // On a logarithmic horizontal axis the half with x <= 0 is not on screen.
+    const std::optional<extended> rechts = krommetop(*k, {200, 320}, a, true, false, false);
+    ASSERT_TRUE(rechts.has_value());
+    EXPECT_GT(std::cos(double(*rechts)), 0);
+}
+
+TEST(Venstermodel, SchermpuntNeemtDeLogaritmeOpLogaritmischeAssen) {
+    const schermafbeelding a = vierkant();
+    EXPECT_EQ(schermpunt(a, false, false, 1, 1), QPoint(384, 256));
+    EXPECT_EQ(schermpunt(a, true, false, std::exp(1.0L), -1), QPoint(384, 384));
+    EXPECT_FALSE(schermpunt(a, true, false, 0, 1));
+    EXPECT_FALSE(schermpunt(a, false, true, 1, -2));
+    EXPECT_FALSE(schermpunt(a, false, false, NIETGEZET, 1));
+}
+
+TEST(Venstermodel, KrommeballonSchrijftPuntTEnParameters) {
+    auto k = test::maakkromme("r cos(t)", "r sin(t)");
+    ASSERT_EQ(k->parameters.size(), 1u);
+    k->parameters[0].param.waarde = 2;
+    k->schuifparameter = true;
+    const QStringList r = krommeballontekst(*k, 0.5L, -1.25L, 0.75L, 2);
+    EXPECT_EQ(r, QStringList({QStringLiteral("(- 1.25; 0.75)"), QStringLiteral(" t = 0.50"),
+                              QStringLiteral(" r = 2")}));
 }
 
 TEST(Venstermodel, DeBallonStaatRechtsAlsHijPastAndersLinksEnBinnenHetVlak) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/nametable.h"
+#include "../support/testitems.h"
 
 using namespace lumetra;
 
@@ -49,13 +50,7 @@ tfunctie* voegtabeltoe(tfunctielijst& d, const std::vector<std::pair<extended, e
 
 // A curve whose formulas are checked with t, so that it knows its parameters.
 tkromme* voegkrommetoe(tfunctielijst& d, const std::string& x, const std::string& y) {
-    CheckOptions o;
-    o.xName = KROMMEVARIABELE;
-    auto fx = std::make_unique<tfunctie>(x);
-    auto fy = std::make_unique<tfunctie>(y);
-    fx->Check(o);
-    fy->Check(o);
-    auto k = std::make_unique<tkromme>(std::move(fx), std::move(fy));
+    auto k = test::maakkromme(x.c_str(), y.c_str());
     tkromme* p = k.get();
     d.voegtoe(std::move(k));
     return p;

@@ -138,7 +138,7 @@ void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
 
 void Ttekengrafiekform::prepareform() {
     zetLettergroottedelta(document().letterdelta);
-    vlak_->zetdocument(&document());
+    volgdocument();
     if (document().actieveindex < 0 && document().aantal() > 0) document().actieveindex = 0;
     if (QAction* a = actie(QStringLiteral("Continue")))
         a->setChecked(document().tracemodus == TRACE_CONTINUE);
@@ -229,7 +229,6 @@ void Ttekengrafiekform::maaklijst() {
     dock_ = new QDockWidget(QStringLiteral("Lijst"), this);
     dock_->setObjectName(QStringLiteral("lijst"));
     lijstform_ = new Tlijstform(document(), dock_);
-    getoond_ = &document();
     dock_->setWidget(lijstform_);
     addDockWidget(Qt::RightDockWidgetArea, dock_);
     connect(lijstform_, &Tlijstform::actiefgewijzigd, this, [this] {
@@ -252,12 +251,13 @@ QListWidget* Ttekengrafiekform::lijst() const {
 }
 
 void Ttekengrafiekform::vernieuwlijst() {
-    if (getoond_ != &document()) {
-        getoond_ = &document();
-        lijstform_->zetdocument(document());
-    } else {
-        lijstform_->vernieuw();
-    }
+    lijstform_->vernieuw();
+}
+
+void Ttekengrafiekform::volgdocument() {
+    vlak_->zetdocument(&document());
+    lijstform_->zetdocument(document());
+    for (Twaardetabelform* t : waardetabellen()) t->zetdocument(document());
 }
 
 std::vector<Twaardetabelform*> Ttekengrafiekform::waardetabellen() const {
@@ -269,7 +269,7 @@ std::vector<Twaardetabelform*> Ttekengrafiekform::waardetabellen() const {
 
 void Ttekengrafiekform::vernieuwtabellen() {
     std::erase_if(tabellen_, [](const QPointer<Twaardetabelform>& t) { return t.isNull(); });
-    for (Twaardetabelform* t : waardetabellen()) t->zetdocument(document());
+    for (Twaardetabelform* t : waardetabellen()) t->ververs();
     lijstform_->tabelververs();
 }
 

@@ -196,9 +196,12 @@ class Ttekengrafiekform : public QMainWindow {
     void herteken();
     void gekend(); // after each drawing pass
     void vernieuwlijst();
-    // The list and the value tables follow the document the window holds
-    // now, and show its values anew.
+    // The value tables show their values anew.
     void vernieuwtabellen();
+    // The paint box, the list and the value tables take the document the
+    // window holds now: at once after it was replaced, before anything can
+    // draw from the old one.
+    void volgdocument();
     void vernieuwschuiven();
     void schuifgewijzigd(const QString& naam, extended waarde);
     void vernieuwtrace();
@@ -227,7 +230,6 @@ class Ttekengrafiekform : public QMainWindow {
     QDockWidget* dock_ = nullptr;
     Tlijstform* lijstform_ = nullptr;
     std::vector<QPointer<Twaardetabelform>> tabellen_;
-    const tfunctielijst* getoond_ = nullptr; // the document the list and tables show
     QToolBar* toolbar_ = nullptr;
     std::map<QString, QAction*> acties_;
     std::map<int, QAction*> knoppen_;

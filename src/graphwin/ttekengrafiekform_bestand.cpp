@@ -30,6 +30,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
     trackromme(false);
     vlak_->zettrace({});
     *omgeving_.document = std::move(g.document);
+    volgdocument();
     tfunctielijst& doc = document();
     doc.actieveindex = -1;
     for (int i = 0; i < doc.aantal(); ++i)

@@ -248,7 +248,7 @@ void Ttekengrafiekform::allesverwijderen() {
     vlak_->zettrace({});
     *omgeving_.document = std::make_unique<tfunctielijst>(
         a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
-    vlak_->zetdocument(&document());
+    volgdocument();
     for (const char* naam : {"x-as logaritmisch", "y-as logaritmisch"})
         actie(QString::fromLatin1(naam))->setChecked(false);
     zettitel();

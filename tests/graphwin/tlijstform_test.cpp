@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -280,6 +281,38 @@ TEST_F(Lijstvenster, HetTabelpaneelToontHetActieveItemEnBewaartZijnBegin) {
     // Shown again, it starts where the document says.
     druk("tabel");
     EXPECT_EQ(paneel->begin().start, b.start + b.stap);
+}
+
+} // namespace
+} // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+TEST_F(Lijstvenster, EenGeopendOfNieuwDocumentKomtInDeLijstEnHetPaneel) {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("twee.grf"));
+    // The document saved with its table panel shown.
+    druk("tabel");
+    ASSERT_TRUE(doc->tabeltonen);
+    ASSERT_TRUE(venster->opslaanals(pad));
+    druk("verwijderalles");
+    ASSERT_EQ(doc->aantal(), 0);
+    EXPECT_EQ(venster->lijst()->count(), 0);
+    // Opening replaces the document under the list and its panel.
+    ASSERT_TRUE(venster->openen(pad));
+    EXPECT_EQ(lijst->lijst()->count(), 4);
+    EXPECT_FALSE(lijst->tabel()->isHidden());
+    kies(1);
+    EXPECT_EQ(lijst->tabel()->kolommen()[1].kop, "B");
+    QApplication::processEvents();
+    // So does "Nieuw": the panel follows the new, empty document.
+    venster->allesverwijderen();
+    EXPECT_EQ(lijst->lijst()->count(), 0);
+    EXPECT_TRUE(lijst->tabel()->isHidden());
+    EXPECT_EQ(lijst->tabel()->kolommen().size(), 1u);
+    venster->resize(950, 720);
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -226,7 +226,9 @@ TEST_F(Lijstvenster, BewerkenEnDubbelklikOpenenHetDialoogVanHetItem) {
             }
             EXPECT_TRUE(script.klaar());
             EXPECT_EQ(klasse, QString::fromLatin1(g.klasse));
-            if (g.titel) EXPECT_EQ(titel, QString::fromLatin1(g.titel));
+            if (g.titel) {
+                EXPECT_EQ(titel, QString::fromLatin1(g.titel));
+            }
         }
     }
     EXPECT_EQ(doc->aantal(), 4);

@@ -636,12 +636,57 @@ void tekenOpdracht(Doek& d) {
 
 using Tekenfunctie = void (*)(Doek&);
 
+// ---- the run buttons of the topic modules ----------------------------------
+
+const QColor groen(46, 150, 72);
+
+// A round badge filling the button, as the run buttons share.
+void loopknop(Doek& d, const QColor& vul) {
+    const double r = 6.5;
+    d.p.setPen(QPen(vul.darker(130), d.rand()));
+    d.p.setBrush(vul);
+    d.p.drawEllipse(d.pt(8, 8), r * d.e, r * d.e);
+}
+
+// A triangle pointing right with its left edge at x.
+void driehoek(Doek& d, double x, double hoog) {
+    QPainterPath pijl;
+    pijl.moveTo(x, 8 - hoog / 2);
+    pijl.lineTo(x + hoog * 0.87, 8);
+    pijl.lineTo(x, 8 + hoog / 2);
+    pijl.closeSubpath();
+    d.vlak(pijl, wit, wit, 0);
+}
+
+void tekenStart(Doek& d) {
+    loopknop(d, groen);
+    driehoek(d, 6, 6);
+}
+
+void tekenStop(Doek& d) {
+    loopknop(d, rood);
+    d.blok(5.5, 5.5, 10.5, 10.5, wit);
+}
+
+void tekenOnderbreken(Doek& d) {
+    loopknop(d, oranje);
+    d.blok(5, 5, 7, 11, wit);
+    d.blok(9, 5, 11, 11, wit);
+}
+
+// One step on: the triangle against a bar.
+void tekenDoorgaan(Doek& d) {
+    loopknop(d, blauw);
+    driehoek(d, 5, 6);
+    d.blok(10, 5, 11.5, 11, wit);
+}
+
 struct Ontwerp {
     Knoppictogram pictogram;
     Tekenfunctie teken;
 };
 
-const std::array<Ontwerp, 25> ontwerpen{{
+const std::array<Ontwerp, 29> ontwerpen{{
     {Knoppictogram::AllesVerwijderen, tekenAllesVerwijderen},
     {Knoppictogram::Openen, tekenOpenen},
     {Knoppictogram::Opslaan, tekenOpslaan},
@@ -667,6 +712,10 @@ const std::array<Ontwerp, 25> ontwerpen{{
     {Knoppictogram::Help, tekenHelp},
     {Knoppictogram::Sluiten, tekenSluiten},
     {Knoppictogram::Opdracht, tekenOpdracht},
+    {Knoppictogram::Start, tekenStart},
+    {Knoppictogram::Stop, tekenStop},
+    {Knoppictogram::Onderbreken, tekenOnderbreken},
+    {Knoppictogram::Doorgaan, tekenDoorgaan},
 }};
 
 } // namespace

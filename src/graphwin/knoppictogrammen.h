@@ -43,6 +43,11 @@ enum class Knoppictogram {
     Help,
     Sluiten,
     Opdracht,
+    // The run buttons of the topic modules.
+    Start,
+    Stop,
+    Onderbreken,
+    Doorgaan,
 };
 
 // Every picture, in the order of the enumeration.

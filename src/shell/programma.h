@@ -55,6 +55,9 @@ class Programma {
 
     // ---- current documents ----
     std::unique_ptr<tfunctielijst> grafiek;
+    // The analysis modules' shared document: its first function is the one
+    // under study. Made when the first of them opens.
+    std::unique_ptr<tfunctielijst> analyse;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Knoppictogrammen, ElkPictogram,
 
 TEST(Knoppictogrammen, EveryPictureOfTheEnumerationIsListedOnce) {
     std::vector<Knoppictogram> alle = alleknoppictogrammen();
-    ASSERT_EQ(alle.size(), static_cast<size_t>(Knoppictogram::Opdracht) + 1);
+    ASSERT_EQ(alle.size(), static_cast<size_t>(Knoppictogram::Doorgaan) + 1);
     for (size_t i = 0; i < alle.size(); ++i)
         EXPECT_EQ(static_cast<size_t>(alle[i]), i);
 }

@@ -1,0 +1,114 @@
+#include "modules/frame/tshoweditform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QToolBar>
+
+#include "graphwin/knoppictogrammen.h"
+#include "graphwin/tprintbmpform.h"
+#include "platform/filechooser.h"
+#include "platform/melding.h"
+#include "shell/help.h"
+#include "shell/instelobject.h"
+
+namespace lumetra {
+
+TshoweditForm::TshoweditForm(const QString& titel, std::int32_t helpcontext,
+                             const tinstelobject* profiel, QWidget* parent)
+    : QMainWindow(parent), titel_(titel), helpcontext_(helpcontext), profiel_(profiel) {
+    setWindowTitle(titel_);
+    balk_ = addToolBar(QStringLiteral("Knoppen"));
+    balk_->setObjectName(QStringLiteral("knoppen"));
+    balk_->setIconSize(QSize(24, 24));
+    balk_->setMovable(false);
+    // Shown only while an assignment belongs to the module.
+    opdracht_ = new QAction(knoppictogram(Knoppictogram::Opdracht), QStringLiteral("Opdracht"), this);
+    opdracht_->setObjectName(QStringLiteral("Opdracht"));
+    opdracht_->setVisible(false);
+}
+
+TshoweditForm::~TshoweditForm() {
+    // Children that signal while they go must find no one listening.
+    for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+}
+
+void TshoweditForm::voegslotknoppentoe() {
+    balk_->addSeparator();
+    auto voeg = [this](Knoppictogram beeld, const QString& hint, auto doe) {
+        QAction* a = balk_->addAction(knoppictogram(beeld), hint);
+        a->setObjectName(hint);
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, doe);
+        return a;
+    };
+    voeg(Knoppictogram::Klembord, QStringLiteral("Klembord"), [this] { klembord(); });
+    QAction* printer = voeg(Knoppictogram::Printer, QStringLiteral("Printer"), [this] { printen(); });
+    printer->setVisible(!profiel_ || profiel_->printen);
+    voeg(Knoppictogram::Help, QStringLiteral("Help"), [this] { toonhelp(helpcontext_); });
+    balk_->addAction(opdracht_);
+    voeg(Knoppictogram::Sluiten, QStringLiteral("Hoofdmenu"), [this] { close(); });
+}
+
+QAction* TshoweditForm::knop(const QString& naam) const {
+    for (QAction* a : balk_->actions())
+        if (a->objectName() == naam) return a;
+    return nullptr;
+}
+
+QImage TshoweditForm::afbeelding() const {
+    return {};
+}
+
+void TshoweditForm::klembord() {
+    const QImage beeld = afbeelding();
+    if (!beeld.isNull()) QApplication::clipboard()->setImage(beeld);
+}
+
+void TshoweditForm::printen() {
+    const QImage beeld = afbeelding();
+    if (!beeld.isNull()) printbeeld(beeld, this);
+}
+
+void TshoweditForm::zetbestand(const QString& pad) {
+    bestand_ = pad;
+    setWindowTitle(pad.isEmpty() ? titel_
+                                 : titel_ + QStringLiteral(" | ") + QFileInfo(pad).fileName());
+}
+
+bool TshoweditForm::opslaan(bool alsnieuw, const QString& filter, const QString& extensie,
+                            const QString& map,
+                            const std::function<QString(const QString& pad)>& schrijf) {
+    QString pad = bestand_;
+    if (alsnieuw || pad.isEmpty()) {
+        pad = chooseSaveFile(this, pad.isEmpty() ? map : pad, filter, extensie);
+        if (pad.isEmpty()) return false;
+    }
+    const QString fout = schrijf(pad);
+    if (!fout.isEmpty()) {
+        melding(fout, MELDING_FOUT);
+        return false;
+    }
+    melding(QStringLiteral("Het bestand %1 is op schijf bewaard").arg(pad), MELDING_INFORMATIE);
+    zetbestand(pad);
+    return true;
+}
+
+void TshoweditForm::toonmodaal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop lus;
+    connect(this, &TshoweditForm::gesloten, &lus, &QEventLoop::quit);
+    lus.exec();
+}
+
+void TshoweditForm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    Q_EMIT gesloten();
+}
+
+} // namespace lumetra

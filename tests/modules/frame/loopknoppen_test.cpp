@@ -1,0 +1,173 @@
+// The run buttons of a module window, driven offscreen: the buttons follow
+// the run, the timer steps at the chosen speed, idle steps only at "Snel"
+// while the window is active, the keys, and a run that cannot start.
+#include "modules/frame/loopknoppen.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+using namespace lumetra;
+
+namespace {
+
+class Knoppen : public ::testing::Test {
+  protected:
+    void maak(Looptempo tempo) {
+        venster = std::make_unique<QMainWindow>();
+        knoppen = new Loopknoppen(venster->addToolBar(QStringLiteral("k")), tempo, venster.get());
+        knoppen->voorbereiden = [this] {
+            ++voorbereid;
+            return magstarten;
+        };
+        knoppen->stap = [this] { return ++stappen < lengte; };
+        knoppen->einde = [this] { ++einden; };
+        venster->show();
+    }
+    void SetUp() override { maak({40, 5, 1, 3, true}); }
+    QAction* knop(const char* naam) { return knoppen->knop(naam); }
+    void toets(Qt::Key k, const QString& tekst) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, tekst);
+        genomen = knoppen->toets(&e);
+    }
+
+    std::unique_ptr<QMainWindow> venster;
+    Loopknoppen* knoppen = nullptr;
+    bool magstarten = true;
+    int voorbereid = 0, stappen = 0, einden = 0, lengte = 1000000;
+    bool genomen = false;
+};
+
+TEST_F(Knoppen, DeKnoppenVolgenDeRun) {
+    struct Stand {
+        bool start, stop, onderbreken, doorgaan;
+        const char* doorgaantekst;
+    };
+    auto stand = [&] {
+        return Stand{knop("Start")->isEnabled(), knop("Stop")->isEnabled(),
+                     knop("Onderbreken")->isEnabled(), knop("Doorgaan")->isEnabled(), nullptr};
+    };
+    auto gelijk = [](Stand a, Stand b) {
+        return a.start == b.start && a.stop == b.stop && a.onderbreken == b.onderbreken &&
+               a.doorgaan == b.doorgaan;
+    };
+    EXPECT_TRUE(gelijk(stand(), {true, false, false, false, nullptr}));
+    EXPECT_TRUE(knop("Normaal")->isChecked());
+    knop("Start")->trigger();
+    EXPECT_EQ(voorbereid, 1);
+    EXPECT_TRUE(gelijk(stand(), {false, true, true, false, nullptr}));
+    knop("Onderbreken")->trigger();
+    EXPECT_TRUE(gelijk(stand(), {false, true, false, true, nullptr}));
+    EXPECT_EQ(knop("Doorgaan")->toolTip(), QStringLiteral("doorgaan"));
+    knop("Stap")->trigger();
+    EXPECT_TRUE(knop("Stap")->isChecked());
+    EXPECT_EQ(knop("Doorgaan")->toolTip(), QStringLiteral("volgende"));
+    // Each press of "volgende" is exactly one step.
+    const int voor = stappen;
+    knop("Doorgaan")->trigger();
+    knop("Doorgaan")->trigger();
+    EXPECT_EQ(stappen, voor + 2);
+    knop("Stop")->trigger();
+    EXPECT_TRUE(gelijk(stand(), {true, false, false, false, nullptr}));
+    EXPECT_EQ(einden, 1);
+}
+
+TEST_F(Knoppen, DeTimerStaptOpDeGekozenSnelheid) {
+    knop("Start")->trigger();
+    QTest::qWait(300);
+    const int normaal = stappen;
+    EXPECT_GE(normaal, 2);  // every 40 ms
+    EXPECT_LE(normaal, 10);
+    // The same speed again pauses: the timer stops.
+    knop("Normaal")->trigger();
+    const int gepauzeerd = stappen;
+    QTest::qWait(150);
+    EXPECT_EQ(stappen, gepauzeerd);
+    knop("Normaal")->trigger();
+    QTest::qWait(150);
+    EXPECT_GT(stappen, gepauzeerd);
+    knop("Stop")->trigger();
+}
+
+TEST_F(Knoppen, RuststappenAlleenBijSnelInEenActiefVenster) {
+    // "Snel" ticks once a second here, so every step within 100 ms is an
+    // idle step.
+    maak({40, 1000, 1, 3, true});
+    knop("Snel")->trigger();
+    knop("Start")->trigger();
+    QTest::qWait(100);
+    EXPECT_EQ(stappen, 0); // the window is not active yet
+    knoppen->actief(true);
+    QTest::qWait(100);
+    EXPECT_GT(stappen, 5);
+    // Leaving the window ends the run.
+    knoppen->actief(false);
+    EXPECT_EQ(einden, 1);
+    const int na = stappen;
+    QTest::qWait(50);
+    EXPECT_EQ(stappen, na);
+    // A module that keeps running when left only loses its idle steps.
+    knoppen->stopbijverlaten = false;
+    knop("Normaal")->trigger();
+    knop("Start")->trigger();
+    knoppen->actief(false);
+    EXPECT_TRUE(knoppen->machine().bezig());
+    knop("Stop")->trigger();
+}
+
+TEST_F(Knoppen, ToetsenSturenAlleenTijdensEenRun) {
+    toets(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_FALSE(genomen);
+    knop("Start")->trigger();
+    struct Geval {
+        Qt::Key key;
+        const char* tekst;
+        const char* snelheid;
+    };
+    const Geval gevallen[] = {{Qt::Key_Greater, ">", "Snel"},
+                              {Qt::Key_Comma, ",", "Normaal"},
+                              {Qt::Key_Less, "<", "Stap"},
+                              {Qt::Key_3, "3", "Snel"},
+                              {Qt::Key_2, "2", "Normaal"}};
+    for (const Geval& g : gevallen) {
+        toets(g.key, QString::fromLatin1(g.tekst));
+        EXPECT_TRUE(genomen) << g.tekst;
+        EXPECT_TRUE(knop(g.snelheid)->isChecked()) << g.tekst;
+    }
+    toets(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(knop("Doorgaan")->isEnabled());
+    toets(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_FALSE(genomen);
+    toets(Qt::Key_Escape, QString());
+    EXPECT_TRUE(genomen);
+    EXPECT_FALSE(knoppen->machine().bezig());
+    EXPECT_EQ(einden, 1);
+}
+
+TEST_F(Knoppen, EenRunDieNietKanBeginnenBlijftUit) {
+    magstarten = false;
+    knop("Start")->trigger();
+    EXPECT_FALSE(knoppen->machine().bezig());
+    EXPECT_TRUE(knop("Start")->isEnabled());
+    EXPECT_EQ(stappen, 0);
+    // The end of the computation ends the run, once.
+    magstarten = true;
+    lengte = 3;
+    knop("Stap")->trigger();
+    knop("Start")->trigger();
+    EXPECT_EQ(stappen, 1);
+    knop("Doorgaan")->trigger();
+    knop("Doorgaan")->trigger();
+    EXPECT_EQ(stappen, 3);
+    EXPECT_FALSE(knoppen->machine().bezig());
+    EXPECT_FALSE(knop("Doorgaan")->isEnabled());
+    EXPECT_EQ(einden, 1);
+}
+
+} // namespace

@@ -23,8 +23,9 @@ bool vraagnamen(t_assen& assen, const tinstelobject& profiel, QWidget* ouder) {
 } // namespace
 
 bool openanalysedocument(std::unique_ptr<tfunctielijst>& doc, const Analyseaanvraag& aanvraag,
-                         const tinstelobject& profiel, QWidget* ouder) {
+                         const tinstelobject& profiel, QWidget* ouder, bool* gemaakt) {
     const bool nieuw = bereidanalysevoor(doc, aanvraag);
+    if (gemaakt) *gemaakt = nieuw;
     if (benoemd(doc->assen)) return true;
     if (vraagnamen(doc->assen, profiel, ouder)) {
         doc->registreer();

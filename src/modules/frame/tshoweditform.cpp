@@ -22,6 +22,10 @@ TshoweditForm::TshoweditForm(const QString& titel, std::int32_t helpcontext,
                              const tinstelobject* profiel, QWidget* parent)
     : QMainWindow(parent), titel_(titel), helpcontext_(helpcontext), profiel_(profiel) {
     setWindowTitle(titel_);
+    // A module is always modal, also when it is shown before it is run
+    // (with a question over it): a window's modality can't change while it
+    // is visible.
+    setWindowModality(Qt::ApplicationModal);
     balk_ = addToolBar(QStringLiteral("Knoppen"));
     balk_->setObjectName(QStringLiteral("knoppen"));
     balk_->setIconSize(QSize(24, 24));
@@ -98,9 +102,11 @@ bool TshoweditForm::opslaan(bool alsnieuw, const QString& filter, const QString&
     return true;
 }
 
-void TshoweditForm::toonmodaal() {
-    setWindowModality(Qt::ApplicationModal);
-    show();
+void TshoweditForm::toonmodaal(bool maximaal) {
+    if (maximaal)
+        showMaximized();
+    else
+        show();
     QEventLoop lus;
     connect(this, &TshoweditForm::gesloten, &lus, &QEventLoop::quit);
     lus.exec();

@@ -48,8 +48,13 @@ class TshoweditForm : public QMainWindow {
     bool opslaan(bool alsnieuw, const QString& filter, const QString& extensie, const QString& map,
                  const std::function<QString(const QString& pad)>& schrijf);
 
-    // Shows the window modally and returns when it is closed.
-    void toonmodaal();
+    // Takes the document as it is now: after the opener gave it its
+    // function, and whenever it was changed outside the window.
+    virtual void prepareform() {}
+
+    // Shows the window modally (maximised when the module wants the whole
+    // screen) and returns when it is closed.
+    void toonmodaal(bool maximaal = false);
 
   Q_SIGNALS:
     void gesloten();

@@ -48,7 +48,9 @@ TEST_F(Analysevenster, ZonderAsnamenWordenZeGevraagd) {
     {
         test::Modaalscript script;
         script.dan<Tasnamenform>([](Tasnamenform* d) { noem(d, "t", "h"); });
-        EXPECT_TRUE(openanalysedocument(doc, aanvraag, profiel, nullptr));
+        bool nieuw = false;
+        EXPECT_TRUE(openanalysedocument(doc, aanvraag, profiel, nullptr, &nieuw));
+        EXPECT_TRUE(nieuw);
         EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->assen.xnaam, "t");
@@ -57,7 +59,9 @@ TEST_F(Analysevenster, ZonderAsnamenWordenZeGevraagd) {
     // Named axes are not asked again; the kept document stays.
     const tfunctielijst* voor = doc.get();
     test::Modaalscript geen;
-    EXPECT_TRUE(openanalysedocument(doc, aanvraag, profiel, nullptr));
+    bool nieuw = true;
+    EXPECT_TRUE(openanalysedocument(doc, aanvraag, profiel, nullptr, &nieuw));
+    EXPECT_FALSE(nieuw);
     EXPECT_EQ(doc.get(), voor);
 }
 

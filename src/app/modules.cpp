@@ -1,12 +1,31 @@
 #include "app/modules.h"
 
+#include "app/analyseopener.h"
 #include "graphwin/ttekengrafiekform.h"
+#include "modules/analysis/toppervlakteform.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
 
 namespace lumetra {
 
 namespace {
+
+// The analysis modules by number; `nieuw` when the graph window opens one
+// on its own document. False for a number that is no analysis module here.
+bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* ouder) {
+    switch (nummer) {
+    case 2002:
+        openanalyse(
+            p, Analysemodule::Oppervlakten, nieuw,
+            [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
+                return std::make_unique<Toppervlakteform>(d, profiel, o);
+            },
+            ouder, true);
+        return true;
+    default:
+        return false;
+    }
+}
 
 // "Grafieken tekenen" on the program's graph document.
 void grafiekentekenen(const Moduleregister& modules, Programma& p, QWidget* ouder) {
@@ -16,7 +35,10 @@ void grafiekentekenen(const Moduleregister& modules, Programma& p, QWidget* oude
     o.knoppen = p.start.zichtbareknoppen;
     o.documentmap = p.toepassing.documentmap;
     o.modulebestaat = [&modules](std::int32_t n) { return modules.bestaat(n); };
-    o.openmodule = [&modules, &p](std::int32_t n) { modules.open(n, p, nullptr); };
+    o.openmodule = [&modules, &p](std::int32_t n) {
+        // From the graph window an analysis module starts on its document.
+        if (!openanalysenummer(n, p, true, nullptr)) modules.open(n, p, nullptr);
+    };
     o.info = [] {
         Tinfoform info;
         info.exec();
@@ -35,6 +57,8 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(1001, [&modules](Programma& p, QWidget* ouder) {
         grafiekentekenen(modules, p, ouder);
     });
+    for (std::int32_t n : {2002})
+        modules.voegtoe(n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }
 
 } // namespace lumetra

@@ -62,6 +62,16 @@ void Modulebeeld::herteken() {
     update();
 }
 
+void Modulebeeld::tekenop(const std::function<void(QPainter&)>& teken) {
+    if (achtergrond_.isNull() || !teken) return;
+    {
+        QPainter p(&achtergrond_);
+        p.setFont(font());
+        teken(p);
+    }
+    update();
+}
+
 void Modulebeeld::zetvenster(const Venster& v) {
     venster_ = v;
     zoomvak_.reset();

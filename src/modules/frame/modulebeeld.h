@@ -36,6 +36,11 @@ class Modulebeeld : public QWidget {
     // Draws the picture anew for the current view and size.
     void herteken();
 
+    // Paints onto the kept picture, through the mapping of the last drawing,
+    // and shows the result: for what a run adds bit by bit, which the next
+    // redraw wipes again. Nothing happens while there is no picture.
+    void tekenop(const std::function<void(QPainter&)>& teken);
+
     // The picture without the zoom rectangle (for printing and the clipboard).
     const QImage& achtergrond() const { return achtergrond_; }
     // The mapping of the last drawing.

@@ -360,6 +360,30 @@ TEST_F(ModulebeeldTest, ZetvensterTekentZonderVakEnZonderSignaal) {
     EXPECT_EQ(rgb(beeld.achtergrond(), 100, 50), ACHTERGROND);
 }
 
+TEST_F(ModulebeeldTest, TekenopBlijftOpHetBeeldTotHetOpnieuwGetekendWordt) {
+    const QRgb ROOD = qRgb(255, 0, 0);
+    const std::size_t tekeningen = tekenaar.maten.size();
+    beeld.tekenop([](QPainter& p) { p.fillRect(QRect(10, 10, 5, 5), QColor(255, 0, 0)); });
+    EXPECT_EQ(rgb(beeld.achtergrond(), 12, 12), ROOD);
+    EXPECT_EQ(rgb(beeld.achtergrond(), 100, 12), LIJN); // the rest of the picture stays
+    EXPECT_EQ(rgb(scherm(), 12, 12), ROOD);
+    // A second one adds to the first.
+    beeld.tekenop([](QPainter& p) { p.fillRect(QRect(30, 10, 5, 5), QColor(255, 0, 0)); });
+    EXPECT_EQ(rgb(beeld.achtergrond(), 12, 12), ROOD);
+    EXPECT_EQ(rgb(beeld.achtergrond(), 32, 12), ROOD);
+    EXPECT_EQ(tekenaar.maten.size(), tekeningen); // painting on is no redraw
+
+    beeld.herteken();
+    EXPECT_EQ(rgb(beeld.achtergrond(), 12, 12), ACHTERGROND);
+    EXPECT_EQ(rgb(scherm(), 32, 12), ACHTERGROND);
+
+    // Without a picture there is nothing to paint on.
+    Modulebeeld leeg;
+    bool geroepen = false;
+    leeg.tekenop([&](QPainter&) { geroepen = true; });
+    EXPECT_FALSE(geroepen);
+}
+
 TEST_F(ModulebeeldTest, VenstersZonderGetallenLatenZoomenEnSlepenOngemoeid) {
     const extended nan = std::numeric_limits<extended>::quiet_NaN();
     const extended inf = std::numeric_limits<extended>::infinity();

@@ -22,10 +22,7 @@ void openanalyse(Programma& p, Analysemodule module, bool nieuw, const Analyseve
         std::unique_ptr<TshoweditForm> venster = maak(*p.analyse, p.profiel(), ouder);
         bool verder = true;
         if (!analysef(*p.analyse)) {
-            if (maximaal)
-                venster->showMaximized();
-            else
-                venster->show();
+            venster->toon(maximaal);
             verder = vraaganalysef(*p.analyse, module, p.profiel(), venster.get());
             if (verder) venster->prepareform();
         }

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QScreen>
 #include <QToolBar>
 
 #include "graphwin/knoppictogrammen.h"
@@ -102,11 +103,18 @@ bool TshoweditForm::opslaan(bool alsnieuw, const QString& filter, const QString&
     return true;
 }
 
-void TshoweditForm::toonmodaal(bool maximaal) {
-    if (maximaal)
-        showMaximized();
-    else
+void TshoweditForm::toon(bool maximaal) {
+    if (!maximaal) {
         show();
+        return;
+    }
+    // Without a window manager "maximised" means nothing: take the screen.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void TshoweditForm::toonmodaal(bool maximaal) {
+    toon(maximaal);
     QEventLoop lus;
     connect(this, &TshoweditForm::gesloten, &lus, &QEventLoop::quit);
     lus.exec();

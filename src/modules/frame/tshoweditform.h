@@ -55,6 +55,8 @@ class TshoweditForm : public QMainWindow {
     // Shows the window modally (maximised when the module wants the whole
     // screen) and returns when it is closed.
     void toonmodaal(bool maximaal = false);
+    // Shows it without waiting: maximised, or at its own size.
+    void toon(bool maximaal);
 
   Q_SIGNALS:
     void gesloten();

@@ -3,6 +3,7 @@
 #include "app/analyseopener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/toppervlakteform.h"
+#include "modules/analysis/ttoenameform.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
 
@@ -14,6 +15,14 @@ namespace {
 // on its own document. False for a number that is no analysis module here.
 bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* ouder) {
     switch (nummer) {
+    case 1004:
+        openanalyse(
+            p, Analysemodule::Toenamen, nieuw,
+            [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
+                return std::make_unique<TToenameform>(d, profiel, o);
+            },
+            ouder);
+        return true;
     case 2002:
         openanalyse(
             p, Analysemodule::Oppervlakten, nieuw,
@@ -57,7 +66,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(1001, [&modules](Programma& p, QWidget* ouder) {
         grafiekentekenen(modules, p, ouder);
     });
-    for (std::int32_t n : {2002})
+    for (std::int32_t n : {1004, 2002})
         modules.voegtoe(n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }
 

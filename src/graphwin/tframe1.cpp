@@ -1,5 +1,10 @@
 #include "graphwin/tframe1.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "plot/functielijst.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -366,6 +371,26 @@ void TFrame1::changeEvent(QEvent* event) {
         model_.vergeetindeling();
         schuifteken();
     }
+}
+
+std::vector<TFrame1*> maakschuifbalken(tfunctielijst& doc, QWidget* ouder) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < doc.aantal(); ++i) {
+        titem& it = doc.item(i);
+        if (!it.schuifparameter()) continue;
+        for (const Parameter& p : it.parameters())
+            if (std::find(namen.begin(), namen.end(), p.naam) == namen.end()) namen.push_back(p.naam);
+    }
+    std::vector<TFrame1*> balken;
+    for (const std::string& naam : namen) {
+        const std::optional<tparam> p = doc.zoekparameter(naam);
+        if (!p) continue;
+        auto* balk = new TFrame1(ouder);
+        balk->zetparameters({{naam, *p}});
+        balk->zetbereik(false, p->waarde, p->tot, p->van);
+        balken.push_back(balk);
+    }
+    return balken;
 }
 
 } // namespace lumetra

@@ -25,6 +25,8 @@ class QTimer;
 
 namespace lumetra {
 
+class tfunctielijst;
+
 class TFrame1 : public QFrame {
     Q_OBJECT
   public:
@@ -96,5 +98,11 @@ class TFrame1 : public QFrame {
     QImage beeld_;
     QCursor grijphand_, reklinks_, rekrechts_;
 };
+
+// The slider bars of a document: one bar for each slider parameter name
+// its items use, in the order they first appear, each starting at the
+// parameter's value (where the graphs are). The caller places and connects
+// them.
+std::vector<TFrame1*> maakschuifbalken(tfunctielijst& doc, QWidget* ouder);
 
 } // namespace lumetra

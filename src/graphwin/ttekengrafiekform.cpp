@@ -291,21 +291,8 @@ void Ttekengrafiekform::vernieuwschuiven() {
     bewegendenaam_.clear();
     vlak_->zetbewegend({});
     tfunctielijst& doc = document();
-    std::vector<std::string> namen;
-    for (int i = 0; i < doc.aantal(); ++i) {
-        titem& it = doc.item(i);
-        if (!it.schuifparameter()) continue;
-        for (const Parameter& p : it.parameters())
-            if (std::find(namen.begin(), namen.end(), p.naam) == namen.end()) namen.push_back(p.naam);
-    }
-    for (const std::string& naam : namen) {
-        const std::optional<tparam> p = doc.zoekparameter(naam);
-        if (!p) continue;
-        auto* balk = new TFrame1(centralWidget());
+    for (TFrame1* balk : maakschuifbalken(doc, centralWidget())) {
         schuifruimte_->addWidget(balk);
-        balk->zetparameters({{naam, *p}});
-        // The slider starts where the graphs are: at the parameter's value.
-        balk->zetbereik(false, p->waarde, p->tot, p->van);
         connect(balk, &TFrame1::waardeGewijzigd, this,
                 [this](const QString& n, long double w) { schuifgewijzigd(n, w); });
         schuiven_.push_back(balk);

@@ -29,6 +29,7 @@
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
+#include "modules/analysis/analysebasis.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr int HELP_OPPERVLAKTEN = 615;
 constexpr int HELP_OPPERVLAKTEFUNCTIE = 530;
 constexpr int PANEELBREEDTE = 250;
-constexpr int FORMULELETTER = 16;
 const Looptempo TEMPO{300, 15, 1, 10, true};
 const QColor GELDIG(255, 255, 255);
 const QColor ONGELDIG(192, 192, 192); // silver: the count says nothing
@@ -69,22 +69,6 @@ class Primitievedialoog : public Tdefform3 {
         Tdefform3::showEvent(e);
     }
 };
-
-Tformule* leesformule(QWidget* ouder) {
-    auto* f = new Tformule(ouder);
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPixelSize(FORMULELETTER);
-    f->setFont(letter);
-    f->setKanchange(false);
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
-}
-
-bool zelfdeassen(const t_assen& a, const t_assen& b) {
-    return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax &&
-           a.xlog == b.xlog && a.ylog == b.ylog && a.vierkant == b.vierkant && a.xnaam == b.xnaam &&
-           a.ynaam == b.ynaam;
-}
 
 } // namespace
 
@@ -135,19 +119,11 @@ Toppervlakteform::~Toppervlakteform() {
 
 void Toppervlakteform::maakcontrols() {
     QToolBar* balk = knoppenbalk();
-    auto voeg = [this, balk](const QString& tekst, const QString& hint, const QString& naam,
-                             auto doe) {
-        QAction* a = balk->addAction(tekst);
-        a->setObjectName(naam);
-        a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, doe);
-        return a;
-    };
-    voeg(QStringLiteral("voorschrift"), QStringLiteral("Wijzig formule"),
+    voegknoptoe(QStringLiteral("voorschrift"), QStringLiteral("Wijzig formule"),
          QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
-    voeg(QStringLiteral("primitieve"), QStringLiteral("Wijzig formule afgeleide"),
+    voegknoptoe(QStringLiteral("primitieve"), QStringLiteral("Wijzig formule afgeleide"),
          QStringLiteral("primitieve"), [this] { wijzigprimitieve(); });
-    QAction* assen = voeg(QStringLiteral("Assen"), QStringLiteral("Assen"), QStringLiteral("assen"),
+    QAction* assen = voegknoptoe(QStringLiteral("Assen"), QStringLiteral("Assen"), QStringLiteral("assen"),
                           [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     balk->addSeparator();
@@ -160,7 +136,7 @@ void Toppervlakteform::maakcontrols() {
         if (!loop_->machine().bezig()) loop_->knop("Start")->setEnabled(analysef(doc_) != nullptr);
     });
     balk->addSeparator();
-    voeg(QStringLiteral("Schoon"), QStringLiteral("Schoon"), QStringLiteral("Schoon"),
+    voegknoptoe(QStringLiteral("Schoon"), QStringLiteral("Schoon"), QStringLiteral("Schoon"),
          [this] { tekenf(); });
     voegslotknoppentoe();
     // Each tab has a help page of its own.
@@ -394,10 +370,7 @@ void Toppervlakteform::wisseltab(int t) {
 }
 
 void Toppervlakteform::nieuwvenster() {
-    Venster v = documentvenster(doc_.assen);
-    if (doc_.assen.vierkant && beeld_->width() > 0 && beeld_->height() > 0)
-        vierkantvenster(v, beeld_->width(), beeld_->height(), logicalDpiX(), logicalDpiY());
-    beeld_->zetvenster(v);
+    beeld_->toonassen(doc_.assen);
 }
 
 void Toppervlakteform::tekenf() {
@@ -485,20 +458,8 @@ QImage Toppervlakteform::afbeelding() const {
 
 void Toppervlakteform::wijzigvoorschrift() {
     if (loop_->machine().bezig()) return;
-    const tfunctie* f = analysef(doc_);
-    Tdefform3 dialoog(profiel_, this);
-    Defformstand stand;
-    stand.nieuw = !f;
-    stand.naamtonen = false;
-    stand.parameterstoegestaan = false;
-    stand.document = &doc_;
-    stand.origineel = f;
-    tfunctie leeg;
-    leeg.naam.assign(1, 'f');
-    dialoog.zetstand(f ? *f : leeg, doc_.assen, stand);
-    if (dialoog.exec() != QDialog::Accepted) return;
-    std::unique_ptr<tfunctie> nieuw = dialoog.neemfunctie();
-    nieuw->aantalkopieen = 1;
+    std::unique_ptr<tfunctie> nieuw = vraagvoorschrift(doc_, profiel_, false, this);
+    if (!nieuw) return;
     // F and whatever else came from the old f goes with it.
     zetanalysef(doc_, std::move(nieuw));
     for (QLabel* l : sommen_)
@@ -544,17 +505,7 @@ void Toppervlakteform::wijzigprimitieve() {
 
 void Toppervlakteform::assenclick() {
     if (loop_->machine().bezig()) return;
-    Asopties opties;
-    opties.voorbeelden = asvoorbeelden(profiel_.assen);
-    opties.voorschriftenafhankelijk = voorschriftenafhankelijk(doc_);
-    const t_assen oud = doc_.assen;
-    const Asuitkomst uitkomst = assenInstellen(doc_.assen, opties, this);
-    if (!uitkomst.geaccepteerd || zelfdeassen(oud, doc_.assen)) return;
-    // Formulas in the old names mean nothing in the new ones.
-    if (uitkomst.namengewijzigd)
-        for (int i = doc_.aantal() - 1; i >= 0; --i)
-            doc_.verwijder(i);
-    doc_.registreer();
+    if (!wijzigassen(doc_, profiel_, this)) return;
     nieuwvenster();
     intervaluitvenster();
     toonformules();

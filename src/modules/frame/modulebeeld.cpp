@@ -117,6 +117,13 @@ void Modulebeeld::origineel(const t_assen& assen) {
     nieuwvenster(documentvenster(assen));
 }
 
+void Modulebeeld::toonassen(const t_assen& assen) {
+    Venster v = documentvenster(assen);
+    if (assen.vierkant && width() > 0 && height() > 0)
+        vierkantvenster(v, width(), height(), logicalDpiX(), logicalDpiY());
+    zetvenster(v);
+}
+
 void Modulebeeld::zetslepen(bool aan) {
     slepen_ = aan;
     greep_ = Greep::Geen;

@@ -61,6 +61,9 @@ class Modulebeeld : public QWidget {
     void vierkant();
     // The view the document's axes give.
     void origineel(const t_assen& assen);
+    // The same as the view a module takes from its document, squared when
+    // the axes ask for equal units; no signal, as for zetvenster.
+    void toonassen(const t_assen& assen);
 
     // Dragging the view with the left button instead of zoom rectangles.
     void zetslepen(bool aan);

@@ -59,6 +59,15 @@ void TshoweditForm::voegslotknoppentoe() {
     voeg(Knoppictogram::Sluiten, QStringLiteral("Hoofdmenu"), [this] { close(); });
 }
 
+QAction* TshoweditForm::voegknoptoe(const QString& tekst, const QString& hint,
+                                    const QString& naam, const std::function<void()>& doe) {
+    QAction* a = balk_->addAction(tekst);
+    a->setObjectName(naam);
+    a->setToolTip(hint);
+    connect(a, &QAction::triggered, this, doe);
+    return a;
+}
+
 QAction* TshoweditForm::knop(const QString& naam) const {
     for (QAction* a : balk_->actions())
         if (a->objectName() == naam) return a;

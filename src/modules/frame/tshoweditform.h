@@ -28,6 +28,10 @@ class TshoweditForm : public QMainWindow {
     // "Hoofdmenu" after the module's own buttons.
     void voegslotknoppentoe();
     QAction* knop(const QString& naam) const;
+    // A module's own command on the toolbar: its caption, its hint, the
+    // name it is found by, and what it does.
+    QAction* voegknoptoe(const QString& tekst, const QString& hint, const QString& naam,
+                         const std::function<void()>& doe);
 
     // What "Klembord" and "Printer" take: the module's picture.
     virtual QImage afbeelding() const;

@@ -14,6 +14,7 @@
 
 #include "editor/functie.h"
 #include "platform/colors.h"
+#include "support/testafbeelding.h"
 
 using namespace lumetra;
 
@@ -28,16 +29,7 @@ const QRgb ROOD = toQColor(STROOKMIN).rgb();
 // x from 0 to 10 over the columns (20 pixels a unit), y from 5 at the top to
 // -5 at the bottom (10 pixels a unit): y = 0 is row 50.
 schermafbeelding afbeelding() {
-    schermafbeelding a;
-    a.xschaal = 20;
-    a.xperpixel = 1.0L / 20;
-    a.xlinks = 0;
-    a.xverschuiving = 0;
-    a.yschaal = -10;
-    a.yperpixel = -0.1L;
-    a.yboven = 5;
-    a.yverschuiving = 50;
-    return a;
+    return test::afbeelding(0, 10, W, -5, 5, H);
 }
 
 Tekenbereik bereik() {

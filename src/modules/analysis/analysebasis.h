@@ -1,0 +1,33 @@
+#pragma once
+// What the analysis module windows do alike: show the function under study
+// in a formula control that can't be typed in, change it through the
+// formula dialog, and change the axes through the axes dialog.
+#include <memory>
+
+#include "plot/functielijst.h"
+
+class QWidget;
+
+namespace lumetra {
+
+class Tformule;
+struct tinstelobject;
+
+// A formula control that only shows its formula, in the modules' letter.
+Tformule* leesformule(QWidget* ouder);
+
+// Whether the axes show the same: ranges, logarithmic and square switches
+// and names.
+bool zelfdeassen(const t_assen& a, const t_assen& b);
+
+// The formula dialog on the function under study (a new one when there is
+// none), without a name box; slider parameters only when `schuiven`. The
+// new function after OK, none when cancelled.
+std::unique_ptr<tfunctie> vraagvoorschrift(const tfunctielijst& doc, const tinstelobject& profiel,
+                                           bool schuiven, QWidget* ouder);
+
+// The axes dialog on the document's axes. True when they changed; when the
+// names changed and the user agreed, every formula in the old names is gone.
+bool wijzigassen(tfunctielijst& doc, const tinstelobject& profiel, QWidget* ouder);
+
+} // namespace lumetra

@@ -24,10 +24,14 @@ void openanalyse(Programma& p, Analysemodule module, bool nieuw, const Analyseve
         if (!analysef(*p.analyse)) {
             venster->toon(maximaal);
             verder = vraaganalysef(*p.analyse, module, p.profiel(), venster.get());
-            if (verder) venster->prepareform();
         }
-        if (verder) venster->toonmodaal(maximaal);
-        else if (gemaakt) {
+        if (verder) {
+            // Shown first, so that what depends on the picture's size (the
+            // ticks a default step is taken from) sees its real size.
+            venster->toon(maximaal);
+            venster->prepareform();
+            venster->toonmodaal(maximaal);
+        } else if (gemaakt) {
             venster.reset();
             p.analyse.reset();
         }

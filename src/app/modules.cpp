@@ -21,7 +21,7 @@ bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* o
             [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
                 return std::make_unique<TToenameform>(d, profiel, o);
             },
-            ouder);
+            ouder, true);
         return true;
     case 2002:
         openanalyse(

@@ -68,7 +68,7 @@ TEST_F(Analyseopener, DeFunctieKomtUitHetGrafiekdocument) {
     ASSERT_NE(p.analyse, nullptr);
     ASSERT_NE(analysef(*p.analyse), nullptr);
     EXPECT_EQ(analysef(*p.analyse)->LinearText(), "x^2");
-    EXPECT_EQ(voorbereidbijsluiten, 0); // nothing had to be asked
+    EXPECT_EQ(voorbereidbijsluiten, 1); // prepared once, nothing asked
     // Afterwards the graph document's functions are called by name again.
     EXPECT_NE(naamtabel().FindFunctie("A"), nullptr);
 }

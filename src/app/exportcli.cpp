@@ -73,13 +73,16 @@ QString leesargumenten(const QStringList& args, Opdracht& o) {
         } else if (a == QLatin1String("--size")) {
             const QString w = waarde();
             const auto g = leesgrootte(w);
-            if (!g) return QStringLiteral("Ongeldige afmeting: %1 (gebruik bijvoorbeeld 800x600).").arg(w);
+            if (!g)
+                return QStringLiteral("Ongeldige afmeting: %1 (gebruik bijvoorbeeld 800x600).")
+                    .arg(w);
             o.grootte = *g;
         } else if (a == QLatin1String("--x-range") || a == QLatin1String("--y-range")) {
             const QString w = waarde();
             const auto b = leesbereik(w);
             if (!b)
-                return QStringLiteral("Ongeldig bereik: %1 (gebruik VAN:TOT met VAN kleiner dan TOT).")
+                return QStringLiteral(
+                           "Ongeldig bereik: %1 (gebruik VAN:TOT met VAN kleiner dan TOT).")
                     .arg(w);
             (a == QLatin1String("--x-range") ? o.x : o.y) = b;
         } else if (a == QLatin1String("--formula")) {
@@ -92,7 +95,8 @@ QString leesargumenten(const QStringList& args, Opdracht& o) {
             o.document = a;
         }
     }
-    if (o.uit.isEmpty()) return QStringLiteral("Geef met --export het bestand dat gemaakt moet worden.");
+    if (o.uit.isEmpty())
+        return QStringLiteral("Geef met --export het bestand dat gemaakt moet worden.");
     if (o.document.isEmpty() && o.formules.isEmpty())
         return QStringLiteral("Geef een grafiekbestand of ten minste één --formula.");
     return {};
@@ -116,8 +120,10 @@ QString voegformuletoe(tfunctielijst& doc, const QString& tekst) {
     c.yName = namen.ynaam;
     c.allowEquation = true;
     if (!f->Check(c)) {
-        const std::string m = f->foutmelding().empty() ? "Geen correct voorschrift" : f->foutmelding();
-        return QStringLiteral("Formule \"%1\": %2").arg(tekst, QString::fromStdString(formulaToUtf8(m)));
+        const std::string m =
+            f->foutmelding().empty() ? "Geen correct voorschrift" : f->foutmelding();
+        return QStringLiteral("Formule \"%1\": %2")
+            .arg(tekst, QString::fromStdString(formulaToUtf8(m)));
     }
     f->naam = doc.volgendenaam();
     doc.voegtoe(std::move(f));

@@ -87,7 +87,8 @@ int bureaublad(int argc, char** argv, const QStringList& args) {
 
 int main(int argc, char** argv) {
     QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (lumetra::isexportopdracht(args)) return exporteren(argc, argv, args);
     return bureaublad(argc, argv, args);
 }

@@ -31,8 +31,7 @@ bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* o
             },
             ouder, true);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -63,11 +62,11 @@ void grafiekentekenen(const Moduleregister& modules, Programma& p, QWidget* oude
 } // namespace
 
 void registreermodules(Moduleregister& modules) {
-    modules.voegtoe(1001, [&modules](Programma& p, QWidget* ouder) {
-        grafiekentekenen(modules, p, ouder);
-    });
+    modules.voegtoe(
+        1001, [&modules](Programma& p, QWidget* ouder) { grafiekentekenen(modules, p, ouder); });
     for (std::int32_t n : {1004, 2002})
-        modules.voegtoe(n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
+        modules.voegtoe(
+            n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }
 
 } // namespace lumetra

@@ -14,11 +14,10 @@
 #include "editor/nodestream.h"
 #include "engine/compiler.h"
 #include "engine/evaluator.h"
-#include "platform/binaryio.h"
 #include "platform/bgr.h"
+#include "platform/binaryio.h"
 
 namespace lumetra {
-
 
 // The document format version whose function records Save writes, and the
 // oldest one Load reads.

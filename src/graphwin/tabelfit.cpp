@@ -138,7 +138,8 @@ void paraboolfit(std::span<const ttabelrec> rijen, Fituitkomst& f) {
     if (std::unique(xs.begin(), xs.end()) - xs.begin() < 3) return;
 
     const Fitsommen s = fitsommen(rijen);
-    const extended m[3][3] = {{s.sx4, s.sx3, s.sx2}, {s.sx3, s.sx2, s.sx}, {s.sx2, s.sx, extended(s.n)}};
+    const extended m[3][3] = {
+        {s.sx4, s.sx3, s.sx2}, {s.sx3, s.sx2, s.sx}, {s.sx2, s.sx, extended(s.n)}};
     const extended rechts[3] = {s.sx2y, s.sxy, s.sy};
     const extended d = det3(m);
     if (d == 0 || !std::isfinite(d)) return;

@@ -85,7 +85,8 @@ void Tdefform3::maakcontrols() {
     parameters_->setCheckable(true);
     domein_ = dialoogknop(QStringLiteral("Grafiek van...tot..."), QStringLiteral("domein"), this);
     QPushButton* help = dialoogknop(QStringLiteral("Help"), QStringLiteral("help"), this);
-    QPushButton* annuleren = dialoogknop(QStringLiteral("Annuleren"), QStringLiteral("annuleren"), this);
+    QPushButton* annuleren =
+        dialoogknop(QStringLiteral("Annuleren"), QStringLiteral("annuleren"), this);
     QPushButton* ok = dialoogknop(QStringLiteral("OK"), QStringLiteral("ok"), this);
     auto* bovenrij = new QHBoxLayout;
     bovenrij->addWidget(parameters_);

@@ -108,7 +108,8 @@ void Tekenvlak::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.drawRect(zoom_.normalized());
     }
-    for (const Tracepunt& t : trace_) tekenballon(p, t);
+    for (const Tracepunt& t : trace_)
+        tekenballon(p, t);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
@@ -128,7 +129,8 @@ void Tekenvlak::tekenballon(QPainter& p, const Tracepunt& t) const {
     const int h = fm.height();
     const int r = std::max(2, fm.boundingRect(QLatin1Char('H')).height() * 6 / 24);
     int breedte = 0;
-    for (const QString& regel : t.regels) breedte = std::max(breedte, fm.horizontalAdvance(regel));
+    for (const QString& regel : t.regels)
+        breedte = std::max(breedte, fm.horizontalAdvance(regel));
     const QSize maat(breedte + 12, int(t.regels.size()) * h + 8);
     const QRect ballon = ballonplaats(t.punt, maat, plotgebied());
     p.setRenderHint(QPainter::Antialiasing);

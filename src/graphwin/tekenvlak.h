@@ -80,9 +80,9 @@ class Tekenvlak : public QWidget {
     Venster venster_;
     Tekenpasopties opties_;
     std::function<bool(int)> bewegend_;
-    QImage onder_;                  // everything but the moving items
-    Tekenpasresultaat onderpas_;    // its mapping
-    QImage beeld_;                  // the whole drawing
+    QImage onder_;               // everything but the moving items
+    Tekenpasresultaat onderpas_; // its mapping
+    QImage beeld_;               // the whole drawing
     Tekenpasresultaat resultaat_;
     QRect zoom_;
     std::vector<Tracepunt> trace_;

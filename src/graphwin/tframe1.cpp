@@ -379,7 +379,8 @@ std::vector<TFrame1*> maakschuifbalken(tfunctielijst& doc, QWidget* ouder) {
         titem& it = doc.item(i);
         if (!it.schuifparameter()) continue;
         for (const Parameter& p : it.parameters())
-            if (std::find(namen.begin(), namen.end(), p.naam) == namen.end()) namen.push_back(p.naam);
+            if (std::find(namen.begin(), namen.end(), p.naam) == namen.end())
+                namen.push_back(p.naam);
     }
     std::vector<TFrame1*> balken;
     for (const std::string& naam : namen) {

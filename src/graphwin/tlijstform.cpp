@@ -77,8 +77,9 @@ QImage formulebeeld(const titem& it, const QFont& font, qreal ratio) {
     }
     const tkromme* k = it.kromme();
     if (!k->xfunctie || !k->yfunctie || !k->xfunctie->boom || !k->yfunctie->boom) return {};
-    return naastelkaar(font, {{QStringLiteral("x(t) = "), renderFormula(k->xfunctie->boom.get(), font, o)},
-                              {QStringLiteral("  y(t) = "), renderFormula(k->yfunctie->boom.get(), font, o)}});
+    return naastelkaar(
+        font, {{QStringLiteral("x(t) = "), renderFormula(k->xfunctie->boom.get(), font, o)},
+               {QStringLiteral("  y(t) = "), renderFormula(k->yfunctie->boom.get(), font, o)}});
 }
 
 QString naamtekst(const titem& it) {
@@ -168,7 +169,8 @@ Tlijstform::Tlijstform(tfunctielijst& doc, QWidget* parent) : QWidget(parent), d
         {QStringLiteral("Bewerken"), QStringLiteral("bewerken"), &Tlijstform::bewerken},
         {QStringLiteral("Kleur"), QStringLiteral("kleur"), &Tlijstform::kleur},
         {QStringLiteral("Lijndikte grafiek"), QStringLiteral("lijndikte"), &Tlijstform::lijndikte},
-        {QStringLiteral("Verwijderen"), QStringLiteral("verwijderen"), &Tlijstform::verwijderactieve},
+        {QStringLiteral("Verwijderen"), QStringLiteral("verwijderen"),
+         &Tlijstform::verwijderactieve},
         {QStringLiteral("Verwijder actieve"), QStringLiteral("verwijderactieve"),
          &Tlijstform::verwijderactieve},
         {QStringLiteral("Verwijder alles"), QStringLiteral("verwijderalles"),
@@ -258,8 +260,8 @@ void Tlijstform::toontabel(bool aan) {
     }
     if (aan) {
         // The document keeps where its table panel stood.
-        const bool bewaard = doc_->tabelstart != NIETGEZET && doc_->tabelstap != NIETGEZET &&
-                             doc_->tabelstap != 0;
+        const bool bewaard =
+            doc_->tabelstart != NIETGEZET && doc_->tabelstap != NIETGEZET && doc_->tabelstap != 0;
         const QSignalBlocker stil(tabel_);
         tabel_->zetbegin(bewaard ? Tabelbegin{doc_->tabelstart, doc_->tabelstap} : tabelbegin_);
     }
@@ -275,8 +277,8 @@ void Tlijstform::kleur() {
     const int i = actief();
     if (i < 0) return;
     titem& it = doc_->item(i);
-    const QColor kleur = QColorDialog::getColor(toQColor(itemkleur(it)), this,
-                                                QStringLiteral("Kleur"));
+    const QColor kleur =
+        QColorDialog::getColor(toQColor(itemkleur(it)), this, QStringLiteral("Kleur"));
     if (!kleur.isValid()) return;
     if (tfunctie* f = it.functie())
         f->kleur = fromQColor(kleur);
@@ -308,8 +310,7 @@ QString Tlijstform::verwijdervraag(const titem& item) {
 void Tlijstform::verwijderactieve() {
     const int i = actief();
     if (i < 0) return;
-    if (melding(verwijdervraag(doc_->item(i)), MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) !=
-        MR_JA)
+    if (melding(verwijdervraag(doc_->item(i)), MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) != MR_JA)
         return;
     Q_EMIT verwijder(i);
 }

@@ -80,7 +80,8 @@ Ttekengrafiekform::Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent)
 Ttekengrafiekform::~Ttekengrafiekform() {
     // The widgets hide while the window goes and say so; by then the
     // window's own members are gone, so nobody may listen any more.
-    for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+    for (QObject* kind : findChildren<QObject*>())
+        kind->disconnect(this);
     animatietimer_.stop();
 }
 
@@ -109,7 +110,8 @@ QAction* Ttekengrafiekform::maakactie(QMenu* menu, const QString& tekst, std::fu
 
 void Ttekengrafiekform::dosettings() {
     const Knoppenset& k = omgeving_.knoppen;
-    for (auto& [nummer, a] : knoppen_) a->setVisible(k.test(std::size_t(nummer)));
+    for (auto& [nummer, a] : knoppen_)
+        a->setVisible(k.test(std::size_t(nummer)));
     // Button 8 decides for "Openen bestand" after button 2 did.
     if (QAction* open = actie(QStringLiteral("knop Openen")))
         open->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
@@ -117,8 +119,8 @@ void Ttekengrafiekform::dosettings() {
     if (const tinstelobject* p = omgeving_.profiel) profielkeuzes(*p);
     // The curve's trace and table come and go with the function's trace,
     // and with the curves.
-    const bool trace = knop(KNOP_TRACE)->isVisible() &&
-                       (!omgeving_.profiel || omgeving_.profiel->krommen);
+    const bool trace =
+        knop(KNOP_TRACE)->isVisible() && (!omgeving_.profiel || omgeving_.profiel->krommen);
     for (const char* naam : {"Trace kromme", "Tabel bij trace kromme"})
         actie(QString::fromLatin1(naam))->setVisible(trace);
 }
@@ -159,17 +161,19 @@ void Ttekengrafiekform::toonmodaal() {
 void Ttekengrafiekform::closeEvent(QCloseEvent* e) {
     stopanimatie();
     // The value tables belong to this window and go with it.
-    for (Twaardetabelform* t : waardetabellen()) t->close();
-    for (TFrame1* s : schuiven_) s->setEnabled(false);
+    for (Twaardetabelform* t : waardetabellen())
+        t->close();
+    for (TFrame1* s : schuiven_)
+        s->setEnabled(false);
     e->accept();
     Q_EMIT gesloten();
 }
 
 void Ttekengrafiekform::zettitel() {
     const std::string& naam = document().bestandsnaam;
-    setWindowTitle(naam.empty() ? QStringLiteral("Grafieken tekenen")
-                                : QStringLiteral("Grafieken tekenen | %1")
-                                      .arg(QString::fromStdString(naam)));
+    setWindowTitle(
+        naam.empty() ? QStringLiteral("Grafieken tekenen")
+                     : QStringLiteral("Grafieken tekenen | %1").arg(QString::fromStdString(naam)));
 }
 
 void Ttekengrafiekform::meldstatus(const QString& tekst) {
@@ -257,7 +261,8 @@ void Ttekengrafiekform::vernieuwlijst() {
 void Ttekengrafiekform::volgdocument() {
     vlak_->zetdocument(&document());
     lijstform_->zetdocument(document());
-    for (Twaardetabelform* t : waardetabellen()) t->zetdocument(document());
+    for (Twaardetabelform* t : waardetabellen())
+        t->zetdocument(document());
 }
 
 std::vector<Twaardetabelform*> Ttekengrafiekform::waardetabellen() const {
@@ -269,7 +274,8 @@ std::vector<Twaardetabelform*> Ttekengrafiekform::waardetabellen() const {
 
 void Ttekengrafiekform::vernieuwtabellen() {
     std::erase_if(tabellen_, [](const QPointer<Twaardetabelform>& t) { return t.isNull(); });
-    for (Twaardetabelform* t : waardetabellen()) t->ververs();
+    for (Twaardetabelform* t : waardetabellen())
+        t->ververs();
     lijstform_->tabelververs();
 }
 
@@ -286,7 +292,8 @@ void Ttekengrafiekform::toonlijst(bool aan) {
 // ---- slider parameters ----
 
 void Ttekengrafiekform::vernieuwschuiven() {
-    for (TFrame1* s : schuiven_) s->deleteLater();
+    for (TFrame1* s : schuiven_)
+        s->deleteLater();
     schuiven_.clear();
     bewegendenaam_.clear();
     vlak_->zetbewegend({});

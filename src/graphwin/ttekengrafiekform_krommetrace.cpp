@@ -87,8 +87,8 @@ void Ttekengrafiekform::vernieuwkrommetrace() {
 
 void Ttekengrafiekform::krommetabel() {
     tfunctielijst& doc = document();
-    const int i = krommetrace_ && traceerbaar(doc.kromme(krommeindex_)) ? krommeindex_
-                                                                          : tracekromme(doc);
+    const int i =
+        krommetrace_ && traceerbaar(doc.kromme(krommeindex_)) ? krommeindex_ : tracekromme(doc);
     if (i < 0) {
         melding(QStringLiteral("Er is geen kromme met een begin en een eind voor t."),
                 MELDING_INFORMATIE);

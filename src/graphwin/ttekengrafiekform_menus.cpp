@@ -5,12 +5,12 @@
 #include <QInputDialog>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <tuple>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
+#include <tuple>
 
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tprintbmpform.h"
@@ -36,9 +36,9 @@ void Ttekengrafiekform::maakmenus() {
     });
     maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
     maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
-        const QString pad = chooseSaveFile(this, omgeving_.documentmap,
-                                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"),
-                                           QStringLiteral("grf"));
+        const QString pad =
+            chooseSaveFile(this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
         if (!pad.isEmpty()) opslaanals(pad);
     });
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
@@ -51,9 +51,12 @@ void Ttekengrafiekform::maakmenus() {
         if (pad.isEmpty()) return;
         // A name without a suffix takes the one of the chosen filter.
         QString doel = pad;
-        if (exportsoort(doel) == Exportsoort::Onbekend && !QFileInfo(doel).fileName().contains('.')) {
+        if (exportsoort(doel) == Exportsoort::Onbekend &&
+            !QFileInfo(doel).fileName().contains('.')) {
             const qsizetype ster = filter.indexOf(QLatin1String("*."));
-            doel += filter.mid(ster + 1, filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), ster) - ster - 1);
+            doel += filter.mid(ster + 1,
+                               filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), ster) -
+                                   ster - 1);
         }
         exporteren(doel);
     });
@@ -74,12 +77,14 @@ void Ttekengrafiekform::maakmenus() {
     maakactie(assen, QStringLiteral("Assen instellen"), [this] { asseninstellen(); });
     maakactie(assen, QStringLiteral("Namen assen"), [this] { namenassen(); });
     maakactie(assen, QStringLiteral("Orthonormaal"), [this] { orthonormaal(); });
-    maakactie(assen, QStringLiteral("&x-as logaritmisch"),
-              [this] { zetlogaritmisch(true, actie(QStringLiteral("x-as logaritmisch"))->isChecked()); },
-              true);
-    maakactie(assen, QStringLiteral("&y-as logaritmisch"),
-              [this] { zetlogaritmisch(false, actie(QStringLiteral("y-as logaritmisch"))->isChecked()); },
-              true);
+    maakactie(
+        assen, QStringLiteral("&x-as logaritmisch"),
+        [this] { zetlogaritmisch(true, actie(QStringLiteral("x-as logaritmisch"))->isChecked()); },
+        true);
+    maakactie(
+        assen, QStringLiteral("&y-as logaritmisch"),
+        [this] { zetlogaritmisch(false, actie(QStringLiteral("y-as logaritmisch"))->isChecked()); },
+        true);
     maakactie(assen, QStringLiteral("Grotere letters"), [this] { letters(2); });
     maakactie(assen, QStringLiteral("Kleinere letters"), [this] { letters(-2); });
     maakactie(assen, QStringLiteral("Lijndikte"), [this] { asdikte(); });
@@ -88,73 +93,96 @@ void Ttekengrafiekform::maakmenus() {
     const std::pair<const char*, std::int32_t> roosters[] = {
         {"Geen", RASTER_GEEN}, {"Stippen", RASTER_STIPPEN}, {"Lijnen", RASTER_LIJNEN}};
     for (const auto& [naam, soort] : roosters)
-        roostergroep->addAction(
-            maakactie(rooster, QString::fromLatin1(naam), [this, s = soort] { this->rooster(s); }, true));
+        roostergroep->addAction(maakactie(
+            rooster, QString::fromLatin1(naam), [this, s = soort] { this->rooster(s); }, true));
 
     QMenu* tabellen = balk->addMenu(QStringLiteral("&Tabellen"));
     maakactie(tabellen, QStringLiteral("&Horizontale tabel"), [this] { waardetabel(true); });
-    maakactie(tabellen, QStringLiteral("&Verticale tabel"), [this] { waardetabel(false); },
-              false, QStringLiteral("Verticale tabel"));
+    maakactie(
+        tabellen, QStringLiteral("&Verticale tabel"), [this] { waardetabel(false); }, false,
+        QStringLiteral("Verticale tabel"));
     maakactie(tabellen, QStringLiteral("Omzetten"), [this] { omzetten(false); });
     maakactie(tabellen, QStringLiteral("Regressie"), [this] { omzetten(true); });
     maakactie(tabellen, QStringLiteral("Tabel importeren"), [this] { tabelimporteren(); });
 
     QMenu* beeld = balk->addMenu(QStringLiteral("&Beeld"));
-    maakactie(beeld, QStringLiteral("&Schuifbalken"),
-              [this] { toonschuifbalken(actie(QStringLiteral("Schuifbalken"))->isChecked()); }, true);
+    maakactie(
+        beeld, QStringLiteral("&Schuifbalken"),
+        [this] { toonschuifbalken(actie(QStringLiteral("Schuifbalken"))->isChecked()); }, true);
     maakactie(beeld, QStringLiteral("Tekst toevoegen"), [this] {
         bool ok = false;
-        const QString t = QInputDialog::getText(this, QStringLiteral("Tekstinvoer"),
-                                                QStringLiteral("Geef tekst"), QLineEdit::Normal,
-                                                QString(), &ok);
+        const QString t =
+            QInputDialog::getText(this, QStringLiteral("Tekstinvoer"), QStringLiteral("Geef tekst"),
+                                  QLineEdit::Normal, QString(), &ok);
         if (!ok || t.isEmpty()) return;
-        const QPoint p = vlak_->rect().contains(laatsteklik_) ? laatsteklik_ : vlak_->rect().center();
+        const QPoint p =
+            vlak_->rect().contains(laatsteklik_) ? laatsteklik_ : vlak_->rect().center();
         tekstop(p, t);
     });
     QMenu* mode = beeld->addMenu(QStringLiteral("Tekenmode"));
     auto* modegroep = new QActionGroup(this);
     const char* const modes[] = {"Lijnplot", "Puntplot", "Randomplot", "Binaryplot"};
     for (int m = 0; m < 4; ++m)
-        modegroep->addAction(maakactie(mode, QString::fromLatin1(modes[m]), [this, m] { tekenmodus(m); }, true));
+        modegroep->addAction(maakactie(
+            mode, QString::fromLatin1(modes[m]), [this, m] { tekenmodus(m); }, true));
     actie(QStringLiteral("Randomplot"))->setVisible(false);
     QMenu* punten = beeld->addMenu(QStringLiteral("Aantal berekende punten"));
     auto* puntengroep = new QActionGroup(this);
     const char* const dichtheden[] = {"Een paar punten", "Normaal", "Veel punten"};
     for (int d = 0; d < 3; ++d)
-        puntengroep->addAction(
-            maakactie(punten, QString::fromLatin1(dichtheden[d]), [this, d] { puntdichtheid(d); }, true));
+        puntengroep->addAction(maakactie(
+            punten, QString::fromLatin1(dichtheden[d]), [this, d] { puntdichtheid(d); }, true));
     QMenu* anim = beeld->addMenu(QStringLiteral("Animatie"));
     auto* snelheden = new QActionGroup(this);
     const std::pair<const char*, std::int32_t> snel[] = {{"Zeer langzaam", ANIMATIE_ZEERLANGZAAM},
                                                          {"Langzaam", ANIMATIE_LANGZAAM},
                                                          {"Normaal", ANIMATIE_NORMAAL}};
     for (const auto& [naam, s] : snel)
-        snelheden->addAction(maakactie(anim, QString::fromLatin1(naam),
-                                       [this, s = s] { document().animatiesnelheid = s; }, true,
-                                       QStringLiteral("Animatie ") + QString::fromLatin1(naam)));
+        snelheden->addAction(maakactie(
+            anim, QString::fromLatin1(naam), [this, s = s] { document().animatiesnelheid = s; },
+            true, QStringLiteral("Animatie ") + QString::fromLatin1(naam)));
     anim->addSeparator();
     auto* animwijze = new QActionGroup(this);
-    animwijze->addAction(maakactie(anim, QStringLiteral("Eén functie"),
-                                   [this] { document().animeereen = true; }, true));
-    animwijze->addAction(maakactie(anim, QStringLiteral("Tegelijk"),
-                                   [this] { document().animeereen = false; }, true));
+    animwijze->addAction(maakactie(
+        anim, QStringLiteral("Eén functie"), [this] { document().animeereen = true; }, true));
+    animwijze->addAction(maakactie(
+        anim, QStringLiteral("Tegelijk"), [this] { document().animeereen = false; }, true));
     maakactie(beeld, QStringLiteral("Lijndikte grafiek"), [this] { grafiekdikte(); });
     QMenu* tracemenu = beeld->addMenu(QStringLiteral("&Trace"));
     auto* tracewijze = new QActionGroup(this);
-    tracewijze->addAction(maakactie(tracemenu, QStringLiteral("&Continue"),
-                                    [this] { document().tracemodus = TRACE_CONTINUE; vernieuwtrace(); }, true));
-    tracewijze->addAction(maakactie(tracemenu, QStringLiteral("&Stapjes"),
-                                    [this] { document().tracemodus = TRACE_STAPJES; vernieuwtrace(); }, true));
+    tracewijze->addAction(maakactie(
+        tracemenu, QStringLiteral("&Continue"),
+        [this] {
+            document().tracemodus = TRACE_CONTINUE;
+            vernieuwtrace();
+        },
+        true));
+    tracewijze->addAction(maakactie(
+        tracemenu, QStringLiteral("&Stapjes"),
+        [this] {
+            document().tracemodus = TRACE_STAPJES;
+            vernieuwtrace();
+        },
+        true));
     tracemenu->addSeparator();
     auto* tracealles = new QActionGroup(this);
-    tracealles->addAction(maakactie(tracemenu, QStringLiteral("&Eén functie"),
-                                    [this] { document().tracealles = false; vernieuwtrace(); }, true,
-                                    QStringLiteral("Trace één functie")));
-    tracealles->addAction(maakactie(tracemenu, QStringLiteral("&Tegelijk"),
-                                    [this] { document().tracealles = true; vernieuwtrace(); }, true,
-                                    QStringLiteral("Trace tegelijk")));
-    maakactie(beeld, QStringLiteral("Veel decimalen"),
-              [this] { veeldecimalen(actie(QStringLiteral("Veel decimalen"))->isChecked()); }, true);
+    tracealles->addAction(maakactie(
+        tracemenu, QStringLiteral("&Eén functie"),
+        [this] {
+            document().tracealles = false;
+            vernieuwtrace();
+        },
+        true, QStringLiteral("Trace één functie")));
+    tracealles->addAction(maakactie(
+        tracemenu, QStringLiteral("&Tegelijk"),
+        [this] {
+            document().tracealles = true;
+            vernieuwtrace();
+        },
+        true, QStringLiteral("Trace tegelijk")));
+    maakactie(
+        beeld, QStringLiteral("Veel decimalen"),
+        [this] { veeldecimalen(actie(QStringLiteral("Veel decimalen"))->isChecked()); }, true);
 
     QMenu* extra = balk->addMenu(QStringLiteral("&Extra"));
     const std::pair<const char*, std::int32_t> modules[] = {
@@ -194,17 +222,18 @@ void Ttekengrafiekform::maaktoolbar() {
         knoppen_[nummer] = a;
         return a;
     };
-    voeg(KNOP_ALLESVERWIJDEREN, Knoppictogram::AllesVerwijderen, QStringLiteral("Alles verwijderen"),
-         [this](bool) { allesverwijderen(); });
-    QAction* open = toolbar_->addAction(knoppictogram(Knoppictogram::Openen),
-                                        QStringLiteral("Openen bestand"));
+    voeg(KNOP_ALLESVERWIJDEREN, Knoppictogram::AllesVerwijderen,
+         QStringLiteral("Alles verwijderen"), [this](bool) { allesverwijderen(); });
+    QAction* open =
+        toolbar_->addAction(knoppictogram(Knoppictogram::Openen), QStringLiteral("Openen bestand"));
     connect(open, &QAction::triggered, actie(QStringLiteral("Openen")), &QAction::trigger);
     acties_[QStringLiteral("knop Openen")] = open;
     voeg(KNOP_OPENENBEWAREN, Knoppictogram::Opslaan, QStringLiteral("Bewaar bestand"),
          [this](bool) { opslaan(); });
     voeg(KNOP_KLEMBORD, Knoppictogram::Klembord, QStringLiteral("Klembord"),
          [this](bool) { klembord(); });
-    voeg(KNOP_PRINTER, Knoppictogram::Printer, QStringLiteral("Printer"), [this](bool) { printen(); });
+    voeg(KNOP_PRINTER, Knoppictogram::Printer, QStringLiteral("Printer"),
+         [this](bool) { printen(); });
     toolbar_->addSeparator();
     voeg(KNOP_VOORSCHRIFT, Knoppictogram::NieuwVoorschrift, QStringLiteral("Nieuw voorschrift"),
          [this](bool) { nieuwvoorschrift(); });
@@ -221,17 +250,21 @@ void Ttekengrafiekform::maaktoolbar() {
          [this](bool) { inzoomen(); });
     voeg(KNOP_UITZOOMEN, Knoppictogram::Uitzoomen, QStringLiteral("Uitzoomen"),
          [this](bool) { uitzoomen(); });
-    voeg(KNOP_SLEPEN, Knoppictogram::Slepen, QStringLiteral("Slepen grafiek"), [](bool) {}, true);
+    voeg(
+        KNOP_SLEPEN, Knoppictogram::Slepen, QStringLiteral("Slepen grafiek"), [](bool) {}, true);
     voeg(KNOP_ORIGINEEL, Knoppictogram::Origineel, QStringLiteral("Origineel"),
          [this](bool) { origineel(); });
     toolbar_->addSeparator();
-    voeg(KNOP_ANIMATIE, Knoppictogram::Animatie, QStringLiteral("Animatie"),
-         [this](bool aan) { animatie(aan); }, true);
-    QAction* toename = voeg(KNOP_TOENAMEN, Knoppictogram::Toenamen,
-                            QStringLiteral("Toenamen diagram"), [this](bool aan) { toenamen(aan); }, true);
+    voeg(
+        KNOP_ANIMATIE, Knoppictogram::Animatie, QStringLiteral("Animatie"),
+        [this](bool aan) { animatie(aan); }, true);
+    QAction* toename = voeg(
+        KNOP_TOENAMEN, Knoppictogram::Toenamen, QStringLiteral("Toenamen diagram"),
+        [this](bool aan) { toenamen(aan); }, true);
     acties_[QStringLiteral("Toenamen diagram")] = toename;
-    voeg(KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
-         [this](bool aan) { trace(aan); }, true);
+    voeg(
+        KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
+        [this](bool aan) { trace(aan); }, true);
     for (auto [beeld, hint, aanuit] :
          {std::tuple{Knoppictogram::TraceKromme, QStringLiteral("Trace kromme"), true},
           std::tuple{Knoppictogram::TabelTraceKromme, QStringLiteral("Tabel bij trace kromme"),
@@ -247,13 +280,15 @@ void Ttekengrafiekform::maaktoolbar() {
             [this] { krommetabel(); });
     voeg(KNOP_UITKOMST, Knoppictogram::UitkomstEnHelling, QStringLiteral("Uitkomst en helling"),
          [this](bool) { uitkomst(); });
-    voeg(KNOP_LIJST, Knoppictogram::Lijst, QStringLiteral("Lijst van formules en tabellen"),
-         [this](bool aan) { toonlijst(aan); }, true);
+    voeg(
+        KNOP_LIJST, Knoppictogram::Lijst, QStringLiteral("Lijst van formules en tabellen"),
+        [this](bool aan) { toonlijst(aan); }, true);
     voeg(KNOP_OPDRACHT, Knoppictogram::Opdracht, QStringLiteral("Opdracht"), [](bool) {});
     toolbar_->addSeparator();
     voeg(KNOP_HELP, Knoppictogram::Help, QStringLiteral("Help"),
          [](bool) { toonhelp(HELP_GRAFIEKEN); });
-    voeg(KNOP_SLUITEN, Knoppictogram::Sluiten, QStringLiteral("Sluiten"), [this](bool) { close(); });
+    voeg(KNOP_SLUITEN, Knoppictogram::Sluiten, QStringLiteral("Sluiten"),
+         [this](bool) { close(); });
 }
 
 } // namespace lumetra

@@ -34,8 +34,8 @@ int Ttekengrafiekform::textboxop(QPoint p) const {
 void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
     if (animatietimer_.isActive()) return;
     // Ctrl with the left button is the right button of a one-button mouse.
-    const bool rechts = knop == Qt::RightButton ||
-                        (knop == Qt::LeftButton && (toetsen & Qt::ControlModifier));
+    const bool rechts =
+        knop == Qt::RightButton || (knop == Qt::LeftButton && (toetsen & Qt::ControlModifier));
     druk_ = p;
     laatsteklik_ = p;
     const QRect zoom = vlak_->zoomrechthoek();
@@ -61,9 +61,9 @@ void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModi
     }
     if (rechts) {
         bool ok = false;
-        const QString t = QInputDialog::getText(this, QStringLiteral("Tekstinvoer"),
-                                                QStringLiteral("Geef tekst"), QLineEdit::Normal,
-                                                QString(), &ok);
+        const QString t =
+            QInputDialog::getText(this, QStringLiteral("Tekstinvoer"), QStringLiteral("Geef tekst"),
+                                  QLineEdit::Normal, QString(), &ok);
         if (ok && !t.isEmpty()) tekstop(p, t);
         return;
     }
@@ -88,7 +88,7 @@ void Ttekengrafiekform::bewogen(QPoint p, Qt::MouseButtons knoppen) {
         }
         return;
     }
-    vlak_->setCursor(textboxop(p) >= 0 ? Qt::PointingHandCursor
+    vlak_->setCursor(textboxop(p) >= 0                                     ? Qt::PointingHandCursor
                      : knop(KNOP_SLEPEN) && knop(KNOP_SLEPEN)->isChecked() ? Qt::OpenHandCursor
                                                                            : Qt::ArrowCursor);
     if (trace_ && p.x() > vlak_->resultaat().stelsel.afbeelding.linkermarge) traceop(p.x());
@@ -205,14 +205,16 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
     if (!gekozen) return;
     if (gekozen == edit) {
         QStringList regels;
-        for (const std::string& r : box.regels) regels << fromCp1252(r);
+        for (const std::string& r : box.regels)
+            regels << fromCp1252(r);
         bool ok = false;
-        const QString t = QInputDialog::getMultiLineText(this, QStringLiteral("Tekstinvoer"),
-                                                         QStringLiteral("Geef tekst"),
-                                                         regels.join('\n'), &ok);
+        const QString t =
+            QInputDialog::getMultiLineText(this, QStringLiteral("Tekstinvoer"),
+                                           QStringLiteral("Geef tekst"), regels.join('\n'), &ok);
         if (ok) {
             box.regels.clear();
-            for (const QString& r : t.split('\n')) box.regels.push_back(utf8ToCp1252(r.toStdString()));
+            for (const QString& r : t.split('\n'))
+                box.regels.push_back(utf8ToCp1252(r.toStdString()));
         }
     } else if (gekozen == font) {
         QFont f(QString::fromStdString(box.lettertype.naam));
@@ -223,10 +225,11 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
         const QFont nieuw = QFontDialog::getFont(&ok, f, this, QStringLiteral("Font"));
         if (ok) {
             box.lettertype.naam = nieuw.family().toStdString();
-            box.lettertype.hoogte = -std::max(6, nieuw.pixelSize() > 0
-                                                     ? nieuw.pixelSize()
-                                                     : int(nieuw.pointSizeF() * logicalDpiY() / 72));
-            box.lettertype.stijl = (nieuw.bold() ? STIJL_VET : 0) | (nieuw.italic() ? STIJL_CURSIEF : 0) |
+            box.lettertype.hoogte =
+                -std::max(6, nieuw.pixelSize() > 0 ? nieuw.pixelSize()
+                                                   : int(nieuw.pointSizeF() * logicalDpiY() / 72));
+            box.lettertype.stijl = (nieuw.bold() ? STIJL_VET : 0) |
+                                   (nieuw.italic() ? STIJL_CURSIEF : 0) |
                                    (nieuw.underline() ? STIJL_ONDERSTREEPT : 0) |
                                    (nieuw.strikeOut() ? STIJL_DOORGESTREEPT : 0);
         }
@@ -317,7 +320,8 @@ void Ttekengrafiekform::vernieuwtrace() {
     if (doc.tracealles) {
         for (int i = 0; i < doc.aantal(); ++i)
             if (tfunctie* f = doc.functie(i))
-                for (int s = 0; s < std::max(1, f->AantalGrafieken()); ++s) voeg(i, s);
+                for (int s = 0; s < std::max(1, f->AantalGrafieken()); ++s)
+                    voeg(i, s);
     } else if (traceerd_) {
         voeg(traceerd_->index, traceerd_->lid);
     }

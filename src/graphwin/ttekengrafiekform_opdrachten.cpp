@@ -12,8 +12,8 @@
 #include "graphwin/tdomeinform.h"
 #include "graphwin/tkeuzelijstform.h"
 #include "graphwin/ttabelform.h"
-#include "graphwin/ttweefunform.h"
 #include "graphwin/ttekengrafiekform.h"
+#include "graphwin/ttweefunform.h"
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "plot/assentekenen.h"
@@ -228,9 +228,8 @@ void Ttekengrafiekform::verwijderalleitems() {
 void Ttekengrafiekform::allesverwijderen() {
     stopanimatie();
     tfunctielijst& oud = document();
-    if (!oud.assen.xnaam.empty() &&
-        melding(QStringLiteral("Alles verwijderen?"), MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) !=
-            MR_JA)
+    if (!oud.assen.xnaam.empty() && melding(QStringLiteral("Alles verwijderen?"),
+                                            MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) != MR_JA)
         return;
     AsInstellingen a;
     if (const tinstelobject* p = omgeving_.profiel) {
@@ -246,8 +245,8 @@ void Ttekengrafiekform::allesverwijderen() {
     traceerd_.reset();
     trackromme(false);
     vlak_->zettrace({});
-    *omgeving_.document = std::make_unique<tfunctielijst>(
-        a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
+    *omgeving_.document =
+        std::make_unique<tfunctielijst>(a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
     volgdocument();
     for (const char* naam : {"x-as logaritmisch", "y-as logaritmisch"})
         actie(QString::fromLatin1(naam))->setChecked(false);
@@ -460,11 +459,13 @@ std::vector<QLineF> Ttekengrafiekform::animatiepijlen() {
             const extended x1 = v.xmin + extended(animatiedeel_) * (v.xmax - v.xmin);
             const extended x0 = x1 - (v.xmax - v.xmin) / 200;
             const Evaluation y0 = f->Evaluate(x0), y1 = f->Evaluate(x1);
-            if (y0.defined && y1.defined) pijlen.emplace_back(scherm(x0, y0.value), scherm(x1, y1.value));
+            if (y0.defined && y1.defined)
+                pijlen.emplace_back(scherm(x0, y0.value), scherm(x1, y1.value));
         } else if (tkromme* k = it.kromme(); k && isgezet(k->tmin) && isgezet(k->tmax)) {
             const extended t1 = k->tmin + extended(animatiedeel_) * (k->tmax - k->tmin);
             const auto p0 = k->Evaluate(t1 - (k->tmax - k->tmin) / 200), p1 = k->Evaluate(t1);
-            if (p0.defined && p1.defined) pijlen.emplace_back(scherm(p0.x, p0.y), scherm(p1.x, p1.y));
+            if (p0.defined && p1.defined)
+                pijlen.emplace_back(scherm(p0.x, p0.y), scherm(p1.x, p1.y));
         }
     }
     return pijlen;
@@ -477,7 +478,8 @@ void Ttekengrafiekform::stopanimatie() {
     vlak_->opties().deel = 1;
     vlak_->zetpijlen({});
     menuBar()->setEnabled(true);
-    for (auto& [nummer, a] : knoppen_) a->setEnabled(true);
+    for (auto& [nummer, a] : knoppen_)
+        a->setEnabled(true);
     if (QAction* a = knop(KNOP_ANIMATIE)) a->setChecked(false);
     bewegendenaam_.clear();
     vlak_->zetbewegend({});

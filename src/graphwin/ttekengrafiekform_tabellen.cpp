@@ -24,8 +24,8 @@ void Ttekengrafiekform::nieuwetabel() {
 
 void Ttekengrafiekform::tabelimporteren() {
     stopanimatie();
-    const QString pad = chooseOpenFile(this, omgeving_.documentmap,
-                                       QStringLiteral("*.txt|*.txt|*.*|*.*"), {});
+    const QString pad =
+        chooseOpenFile(this, omgeving_.documentmap, QStringLiteral("*.txt|*.txt|*.*|*.*"), {});
     if (pad.isEmpty()) return;
     const Tabelimport t = leestabelbestand(pad);
     if (t.fout) {

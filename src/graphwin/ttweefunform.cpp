@@ -37,7 +37,8 @@ TtweefunForm::TtweefunForm(const tinstelobject& profiel, QWidget* parent)
     parameters_ = dialoogknop(QStringLiteral("Parameters"), QStringLiteral("parameters"), this);
     parameters_->setCheckable(true);
     QPushButton* help = dialoogknop(QStringLiteral("Help"), QStringLiteral("help"), this);
-    QPushButton* annuleren = dialoogknop(QStringLiteral("Annuleren"), QStringLiteral("annuleren"), this);
+    QPushButton* annuleren =
+        dialoogknop(QStringLiteral("Annuleren"), QStringLiteral("annuleren"), this);
     QPushButton* ok = dialoogknop(QStringLiteral("OK"), QStringLiteral("ok"), this);
     auto* bovenrij = new QHBoxLayout;
     bovenrij->addWidget(parameters_);

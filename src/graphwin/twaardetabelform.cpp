@@ -168,8 +168,8 @@ std::vector<Tabelkolom> Twaardetabelform::bereken(int rijen) {
     const std::string kop = doc_->kromme(item_) ? std::string(KROMMEVARIABELE)
                             : xnaam.empty()     ? std::string("x")
                                                 : xnaam;
-    return waardetabel(begin_, rijen, kop,
-                       grafiekwaarden(*doc_, begin_, rijen, item_), veeldecimalen);
+    return waardetabel(begin_, rijen, kop, grafiekwaarden(*doc_, begin_, rijen, item_),
+                       veeldecimalen);
 }
 
 Tekstbreedte Twaardetabelform::meter() const {

@@ -14,12 +14,12 @@ namespace lumetra {
 namespace {
 
 // One balloon line per parameter: its name and its current value.
-void voegparametersbij(QStringList& regels, const std::vector<Parameter>& parameters,
-                       bool schuif) {
+void voegparametersbij(QStringList& regels, const std::vector<Parameter>& parameters, bool schuif) {
     for (const Parameter& p : parameters) {
         const extended w = schuif ? p.param.waarde : p.param.begin;
-        regels << QStringLiteral(" %1 = %2").arg(QString::fromStdString(cp1252ToUtf8(p.naam)),
-                                                  QString::fromStdString(algemeengetal(w)));
+        regels << QStringLiteral(" %1 = %2")
+                      .arg(QString::fromStdString(cp1252ToUtf8(p.naam)),
+                           QString::fromStdString(algemeengetal(w)));
     }
 }
 
@@ -98,8 +98,8 @@ std::optional<QPoint> schermpunt(const schermafbeelding& a, bool xlog, bool ylog
     return QPoint(schermcoord(p->first), schermcoord(p->second));
 }
 
-std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a,
-                                  bool xlog, bool ylog, bool stapjes) {
+std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a, bool xlog,
+                                  bool ylog, bool stapjes) {
     if (!(std::fabs(k.tmin) < NIETGEZET && std::fabs(k.tmax) < NIETGEZET && k.tmin < k.tmax))
         return std::nullopt;
     // Five samples a step find the nearest point well enough to snap it.
@@ -123,8 +123,7 @@ std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeel
     return beste;
 }
 
-QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y,
-                              int decimalen) {
+QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y, int decimalen) {
     QStringList regels;
     regels << QStringLiteral("(%1; %2)").arg(ballongetal(x, decimalen), ballongetal(y, decimalen));
     regels << QStringLiteral(" t = %1").arg(ballongetal(t, decimalen));
@@ -162,8 +161,10 @@ QRect ballonplaats(QPoint punt, QSize ballon, QRect plotgebied) {
     int x = punt.x() + afstand;
     if (x + ballon.width() > plotgebied.right()) x = punt.x() - afstand - ballon.width();
     int y = punt.y() - afstand - ballon.height();
-    x = std::clamp(x, plotgebied.left(), std::max(plotgebied.left(), plotgebied.right() - ballon.width()));
-    y = std::clamp(y, plotgebied.top(), std::max(plotgebied.top(), plotgebied.bottom() - ballon.height()));
+    x = std::clamp(x, plotgebied.left(),
+                   std::max(plotgebied.left(), plotgebied.right() - ballon.width()));
+    y = std::clamp(y, plotgebied.top(),
+                   std::max(plotgebied.top(), plotgebied.bottom() - ballon.height()));
     return QRect(QPoint(x, y), ballon);
 }
 

@@ -53,13 +53,12 @@ inline constexpr int KROMMESTAPPEN = 200;
 // its slots) nearest on screen to the pixel p; none when its t range is open
 // or no point is defined. In steps t is tmin plus a whole number of
 // (tmax − tmin)/KROMMESTAPPEN.
-std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a,
-                                  bool xlog, bool ylog, bool stapjes);
+std::optional<extended> krommetop(const tkromme& k, QPoint p, const schermafbeelding& a, bool xlog,
+                                  bool ylog, bool stapjes);
 
 // The balloon of a traced curve: "(x; y)", then " t = " with t (both with
 // the balloon's decimals), then one line per parameter.
-QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y,
-                              int decimalen);
+QStringList krommeballontekst(const tkromme& k, extended t, extended x, extended y, int decimalen);
 
 // Of every shown function and family member, the one whose value at x is
 // nearest to y (on a logarithmic vertical axis nearest in ln y); none when

@@ -9,10 +9,10 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "platform/textcodec.h"
 #include "plot/functielijst.h"
 #include "plot/grafiektekenen.h"
 #include "plot/grfbestand.h"
-#include "platform/textcodec.h"
 
 namespace lumetra {
 
@@ -79,8 +79,7 @@ QString exportextensies() {
     return QStringLiteral(".png, .jpg, .jpeg, .bmp, .ppm, .svg, .pdf of .grf");
 }
 
-Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte,
-                          const Venster& v) {
+Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte, const Venster& v) {
     Exportresultaat res;
     const Exportsoort soort = exportsoort(pad);
     if (soort == Exportsoort::Onbekend) {

@@ -27,8 +27,8 @@ inline constexpr int MAX_EXPORTZIJDE = 10000;
 inline constexpr qint64 MAX_EXPORTPIXELS = 40'000'000;
 
 struct Exportresultaat {
-    QString fout;      // why nothing was written; empty on success
-    QString melding;   // a remark of the drawing pass (a curve that can't be drawn)
+    QString fout;    // why nothing was written; empty on success
+    QString melding; // a remark of the drawing pass (a curve that can't be drawn)
     bool ok() const { return fout.isEmpty(); }
 };
 

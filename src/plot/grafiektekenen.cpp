@@ -266,7 +266,8 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
             if (f) {
                 // An animation shows the graph up to a part of the window.
                 const extended tot = f->domeintot;
-                if (deel < 1) f->domeintot = std::min(tot, v.xmin + extended(deel) * (v.xmax - v.xmin));
+                if (deel < 1)
+                    f->domeintot = std::min(tot, v.xmin + extended(deel) * (v.xmax - v.xmin));
                 res.evaluaties += plotfunctie(*f, b, kleur, c, bekende);
                 f->domeintot = tot;
             } else if (isgezet(k->tmin) && isgezet(k->tmax)) {

@@ -51,8 +51,8 @@ void opendocumenten(Programma& p) {
         }
         case Documentsoort::Zoeklijst: p.zoeklijst = d.pad; break;
         default:
-            p.startmeldingen << QStringLiteral("Dit soort document kan Lumetra nog niet openen: %1")
-                                    .arg(d.pad);
+            p.startmeldingen
+                << QStringLiteral("Dit soort document kan Lumetra nog niet openen: %1").arg(d.pad);
             break;
         }
     }

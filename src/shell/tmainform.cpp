@@ -1,8 +1,8 @@
 #include "shell/tmainform.h"
 
 #include "platform/melding.h"
-#include "shell/modulenummers.h"
 #include "shell/help.h"
+#include "shell/modulenummers.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
 #include "shell/tleraarform.h"
@@ -32,7 +32,8 @@ void TmainForm::start() {
 void TmainForm::opgestart() {
     // What went wrong with the documents named at start, now that the user
     // can see it.
-    for (const QString& m : programma_.startmeldingen) melding(m, MELDING_FOUT);
+    for (const QString& m : programma_.startmeldingen)
+        melding(m, MELDING_FOUT);
     programma_.startmeldingen.clear();
     const std::int32_t keuze = programma_.start.startkeuze;
     startniveau_ = keuze;
@@ -52,8 +53,7 @@ std::int32_t TmainForm::toonmenu(std::int32_t niveau, std::int32_t& terug) {
     connect(&menu, &Tmenuform::infoGevraagd, this, &TmainForm::info);
     connect(&menu, &Tmenuform::helpGevraagd, this, &TmainForm::help);
     connect(&menu, &Tmenuform::profielGevraagd, this, [this, &menu] { profieleditor(&menu); });
-    if (menuhook_)
-        QTimer::singleShot(0, &menu, [this, &menu] { menuhook_(menu); });
+    if (menuhook_) QTimer::singleShot(0, &menu, [this, &menu] { menuhook_(menu); });
     menu.exec();
     terug = menu.terugniveau();
     return menu.menukeuze();
@@ -94,7 +94,8 @@ void TmainForm::help(int context) {
 
 void TmainForm::profieleditor(QWidget* ouder) {
     Tleraarform editor(programma_.profielen, programma_.huidig, programma_.bewaarpad, ouder);
-    connect(&editor, &Tleraarform::toepassen, this, [this] { programma_.kiesprofiel(programma_.huidig); });
+    connect(&editor, &Tleraarform::toepassen, this,
+            [this] { programma_.kiesprofiel(programma_.huidig); });
     connect(&editor, &Tleraarform::helpGevraagd, this, &TmainForm::help);
     editor.exec();
 }

@@ -46,9 +46,9 @@ Tmenuform::Tmenuform(Programma& programma, std::int32_t niveau, std::int32_t sta
     popup_->hide();
     popup_->setMouseTracking(true);
     popup_->setFocusPolicy(Qt::NoFocus);
-    popup_->setStyleSheet(QStringLiteral(
-        "QListWidget { border: 2px solid #f2871e; background: white; }"
-        "QListWidget::item:selected { background: #cee4f8; color: black; }"));
+    popup_->setStyleSheet(
+        QStringLiteral("QListWidget { border: 2px solid #f2871e; background: white; }"
+                       "QListWidget::item:selected { background: #cee4f8; color: black; }"));
     connect(popup_, &QListWidget::itemEntered, popup_,
             [this](QListWidgetItem* item) { popup_->setCurrentItem(item); });
     connect(popup_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -66,7 +66,8 @@ void Tmenuform::vulmenu() {
     stopplay();
     menukeuze_ = -2;
     std::vector<std::string> namen;
-    for (const tinstelobject& p : programma_.profielen.profielen) namen.push_back(p.naam);
+    for (const tinstelobject& p : programma_.profielen.profielen)
+        namen.push_back(p.naam);
     menu_ = lumetra::vulmenu(niveau_, programma_.profiel(), namen, startniveau_, modulebestaat_);
     indelen();
     update();
@@ -94,8 +95,8 @@ void Tmenuform::indelen() {
     knoppen_.fill(QRect());
     for (int k = 5; k >= 1; --k) {
         if (!menu_.knoppen.test(std::size_t(k))) continue;
-        knoppen_[std::size_t(k)] = QRect(rechts - knopbreedte, h - knophoogte - 12, knopbreedte,
-                                         knophoogte);
+        knoppen_[std::size_t(k)] =
+            QRect(rechts - knopbreedte, h - knophoogte - 12, knopbreedte, knophoogte);
         rechts -= knopbreedte + int(u / 4);
     }
 
@@ -109,7 +110,8 @@ void Tmenuform::indelen() {
     const int onder = h - knophoogte - 24;
     const double afstand = (onder - boven) / 4.5;
     rijhoogte_ = std::clamp(int(afstand * 0.72), 24, 90);
-    for (int r = 0; r < 4; ++r) rijmidden_[std::size_t(r)] = int(boven + afstand * (r + 0.75));
+    for (int r = 0; r < 4; ++r)
+        rijmidden_[std::size_t(r)] = int(boven + afstand * (r + 0.75));
 
     vlakken_.fill(QRect());
     for (std::size_t i = 0; i < aantalmenukeuzes; ++i) {
@@ -185,8 +187,9 @@ void Tmenuform::paintEvent(QPaintEvent*) {
         QFont ondertitel = font();
         ondertitel.setPointSize(std::max(9, int(std::lround(16 * s))));
         p.setFont(ondertitel);
-        p.drawText(QRect(0, height() / 2, width(), height() / 6), Qt::AlignCenter,
-                   QStringLiteral("Wiskunde zoals op papier\nKlik of druk op een toets om te beginnen"));
+        p.drawText(
+            QRect(0, height() / 2, width(), height() / 6), Qt::AlignCenter,
+            QStringLiteral("Wiskunde zoals op papier\nKlik of druk op een toets om te beginnen"));
     } else {
         p.drawText(titelrect, Qt::AlignVCenter | Qt::AlignLeft, titel);
     }
@@ -204,8 +207,8 @@ void Tmenuform::paintEvent(QPaintEvent*) {
     if (spelend_ >= 0 && !menu_.keuzes[std::size_t(spelend_)].plaatjes.isEmpty()) {
         const QRect a = animatievlak(spelend_);
         p.drawImage(a.topLeft(),
-                    menuanimatie(menu_.keuzes[std::size_t(spelend_)].plaatjes.toStdString(),
-                                 beeld_, a.width()));
+                    menuanimatie(menu_.keuzes[std::size_t(spelend_)].plaatjes.toStdString(), beeld_,
+                                 a.width()));
     }
     for (int k = 1; k <= 5; ++k)
         if (knoppen_[std::size_t(k)].isValid()) tekenknop(p, k);
@@ -294,8 +297,8 @@ void Tmenuform::startplay(int i) {
         const QRect r = vlakken_[std::size_t(i)];
         const int x = r.center().x() < width() / 2 ? r.left() - breedte : r.right() + 1;
         popup_->setGeometry(std::clamp(x, 0, std::max(0, width() - breedte)),
-                            std::clamp(r.bottom() - 10, 0, std::max(0, height() - hoogte)),
-                            breedte, hoogte);
+                            std::clamp(r.bottom() - 10, 0, std::max(0, height() - hoogte)), breedte,
+                            hoogte);
         popup_->show();
         popup_->raise();
     }

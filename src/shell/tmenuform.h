@@ -21,7 +21,13 @@ namespace lumetra {
 class Programma;
 
 // The small buttons, as their numbers.
-enum Menuknop : int { KNOP_INFO = 1, KNOP_HELP = 2, KNOP_PROFIEL = 3, KNOP_MENU = 4, KNOP_STOP = 5 };
+enum Menuknop : int {
+    KNOP_INFO = 1,
+    KNOP_HELP = 2,
+    KNOP_PROFIEL = 3,
+    KNOP_MENU = 4,
+    KNOP_STOP = 5
+};
 // Their choices are this plus the button's number.
 inline constexpr std::int32_t KNOPKEUZE = 100;
 // The help context of the menu window.
@@ -95,9 +101,9 @@ class Tmenuform : public QDialog {
 
     std::array<QRect, aantalmenukeuzes> vlakken_;
     std::array<int, aantalmenukeuzes> rijen_{}; // the row (0..3) of each entry
-    std::array<QRect, 6> knoppen_;             // by number; 0 unused
+    std::array<QRect, 6> knoppen_;              // by number; 0 unused
     QRect titelvlak_;
-    int letter_ = 12;  // the captions' point size
+    int letter_ = 12; // the captions' point size
     int rijhoogte_ = 0;
     std::array<int, 4> rijmidden_{};
     QImage achtergrond_;

@@ -42,13 +42,14 @@ class Analyseopener : public ::testing::Test {
         p.grafiek->registreer();
     }
     void open(bool nieuw = false) {
-        openanalyse(p, Analysemodule::Oppervlakten, nieuw,
-                    [this](tfunctielijst& d, const tinstelobject& pr, QWidget* o) {
-                        auto v = std::make_unique<Proefvenster>(d, pr, o);
-                        laatste = v.get();
-                        return v;
-                    },
-                    nullptr);
+        openanalyse(
+            p, Analysemodule::Oppervlakten, nieuw,
+            [this](tfunctielijst& d, const tinstelobject& pr, QWidget* o) {
+                auto v = std::make_unique<Proefvenster>(d, pr, o);
+                laatste = v.get();
+                return v;
+            },
+            nullptr);
     }
 
     Programma p;

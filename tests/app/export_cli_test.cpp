@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/webserver.h"
 #include "engine/nametable.h"
 #include "plot/grfbestand.h"
-#include "../support/webserver.h"
 
 using namespace lumetra;
 
@@ -61,9 +61,9 @@ class ExportCli : public ::testing::Test {
 
 TEST_F(ExportCli, FormulesWordenEenPlaatjeVanDeStandaardmaat) {
     const QString uit = pad(QStringLiteral("grafiek.png"));
-    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--formula"),
-                             QStringLiteral("1/x"), QStringLiteral("--formula"),
-                             QStringLiteral("sqrt(x)")});
+    const Uitvoer u =
+        draai({QStringLiteral("--export"), uit, QStringLiteral("--formula"), QStringLiteral("1/x"),
+               QStringLiteral("--formula"), QStringLiteral("sqrt(x)")});
     ASSERT_EQ(u.status, 0) << u.fout.toStdString();
     EXPECT_EQ(u.fout, QString());
     const QImage beeld(uit);
@@ -72,11 +72,10 @@ TEST_F(ExportCli, FormulesWordenEenPlaatjeVanDeStandaardmaat) {
 
 TEST_F(ExportCli, MaatEnBereikenKomenInHetDocument) {
     const QString uit = pad(QStringLiteral("doc.grf"));
-    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
-                             QStringLiteral("320x200"), QStringLiteral("--y-range"),
-                             QStringLiteral("-1:3"), QStringLiteral("--formula"),
-                             QStringLiteral("x^2"), QStringLiteral("--formula"),
-                             QStringLiteral("a sin(x)")});
+    const Uitvoer u =
+        draai({QStringLiteral("--export"), uit, QStringLiteral("--size"), QStringLiteral("320x200"),
+               QStringLiteral("--y-range"), QStringLiteral("-1:3"), QStringLiteral("--formula"),
+               QStringLiteral("x^2"), QStringLiteral("--formula"), QStringLiteral("a sin(x)")});
     ASSERT_EQ(u.status, 0) << u.fout.toStdString();
     GrfGeladen g = laadgrf(uit);
     ASSERT_TRUE(g.ok()) << g.melding.toStdString();
@@ -145,7 +144,8 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
         {{QStringLiteral("--export"), uit, QStringLiteral("--formula"), x,
           QStringLiteral("--formula"), QStringLiteral("sin(")},
          "sin("},
-        {{QStringLiteral("--export"), pad(QStringLiteral("uit.gif")), QStringLiteral("--formula"), x},
+        {{QStringLiteral("--export"), pad(QStringLiteral("uit.gif")), QStringLiteral("--formula"),
+          x},
          "Onbekend soort bestand"},
         {{QStringLiteral("--export"), uit, QStringLiteral("--size"), QStringLiteral("800"),
           QStringLiteral("--formula"), x},
@@ -176,7 +176,7 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
         const std::string wat = g.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(u.status, 1) << wat;
         EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << wat << "\n"
-                                                                  << u.fout.toStdString();
+                                                                   << u.fout.toStdString();
     }
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("bestaand.png")});
     QFile f(bestaand);

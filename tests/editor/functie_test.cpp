@@ -42,7 +42,6 @@ std::unique_ptr<tfunctie> geladen(std::string_view bytes, int version = FUNCTIE_
     return f;
 }
 
-
 AsNamen assen(std::string x, std::string y = "y") {
     AsNamen a;
     a.xnaam = std::move(x);

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "../support/qt_printers.h"
 #include "engine/nametable.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "platform/melding.h"
-#include "../support/qt_printers.h"
 
 namespace lumetra {
 

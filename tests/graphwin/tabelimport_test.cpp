@@ -196,8 +196,8 @@ TEST(Importbestand, OnlyTheFirstBytesOfAnOversizedFileAreRead) {
     EXPECT_EQ(t.melding, "Het bestand is groter dan 16 MB; alleen het begin is ingelezen.");
 
     // One endless line: nothing readable within the limit.
-    const Tabelimport lang = leestabelbestand(
-        schrijf(map, "lang.txt", "1 " + QByteArray(MAX_IMPORTBYTES + 10, '5')));
+    const Tabelimport lang =
+        leestabelbestand(schrijf(map, "lang.txt", "1 " + QByteArray(MAX_IMPORTBYTES + 10, '5')));
     EXPECT_FALSE(lang.fout);
     EXPECT_TRUE(lang.rijen.empty());
 }

@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/modaalscript.h"
+#include "../support/testitems.h"
+#include "grafiekvenster.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/ttabelform.h"
 #include "graphwin/ttweefunform.h"
 #include "graphwin/twaardetabelform.h"
 #include "platform/colors.h"
 #include "plot/kromme.h"
-#include "../support/modaalscript.h"
-#include "../support/testitems.h"
-#include "grafiekvenster.h"
 
 namespace lumetra {
 namespace {
@@ -56,13 +56,14 @@ class Lijstvenster : public Grafiekvenster {
     }
     // Message boxes answered from a list; "Ja" when it is used up.
     void antwoord(std::vector<int> antwoorden) {
-        zetMeldingHandler([this, a = std::move(antwoorden)](const QString& t, int, Knoppen) mutable {
-            meldingen << t;
-            if (a.empty()) return MR_JA;
-            const int r = a.front();
-            a.erase(a.begin());
-            return r;
-        });
+        zetMeldingHandler(
+            [this, a = std::move(antwoorden)](const QString& t, int, Knoppen) mutable {
+                meldingen << t;
+                if (a.empty()) return MR_JA;
+                const int r = a.front();
+                a.erase(a.begin());
+                return r;
+            });
     }
 
     Tlijstform* lijst = nullptr;
@@ -175,7 +176,7 @@ TEST_F(Lijstvenster, KleurEnLijndikteGeldenVoorHetActieveItem) {
         bool accepteren;
         int dikte;
     };
-    const Geval gevallen[] = {{"4", true, 4}, {"12", true, 4}, {"0", true, 4},
+    const Geval gevallen[] = {{"4", true, 4},    {"12", true, 4}, {"0", true, 4},
                               {"twee", true, 4}, {"7", false, 4}, {" 9 ", true, 9}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -261,7 +262,7 @@ TEST_F(Lijstvenster, HetTabelpaneelToontHetActieveItemEnBewaartZijnBegin) {
     const Geval gevallen[] = {
         {0, {"x", "A"}},
         {2, {"x", "T"}},
-        {3, {"t", "x", "y"}}, // a curve's rows are values of t
+        {3, {"t", "x", "y"}},      // a curve's rows are values of t
         {4, {"x", "U", "U", "U"}}, // every family member
     };
     for (const Geval& g : gevallen) {

@@ -171,8 +171,8 @@ TEST_F(Tabelform, CellsAreNumbersOrConstantFormulas) {
         extended waarde;
     };
     const Case cases[] = {
-        {"2,5", 2.5L}, {"2.5", 2.5L}, {"-3", -3}, {"2p", 2 * PI_EXT}, {"1/4", 0.25L},
-        {"abc", NIETGEZET}, {"1/0", NIETGEZET}, {"", NIETGEZET},
+        {"2,5", 2.5L},  {"2.5", 2.5L},      {"-3", -3},         {"2p", 2 * PI_EXT},
+        {"1/4", 0.25L}, {"abc", NIETGEZET}, {"1/0", NIETGEZET}, {"", NIETGEZET},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tekst);

@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/modaalscript.h"
 #include "engine/numbertext.h"
+#include "grafiekvenster.h"
 #include "graphwin/tframe1.h"
 #include "graphwin/tnaamform.h"
 #include "graphwin/tomzetform.h"
 #include "graphwin/twaardetabelform.h"
 #include "platform/filechooser.h"
-#include "../support/modaalscript.h"
-#include "grafiekvenster.h"
 
 namespace lumetra {
 namespace {
@@ -46,7 +46,8 @@ class Tabelvenster : public Grafiekvenster {
     }
     static QStringList koppen(const Twaardetabelform* t) {
         QStringList k;
-        for (const Tabelkolom& c : t->kolommen()) k << QString::fromStdString(c.kop);
+        for (const Tabelkolom& c : t->kolommen())
+            k << QString::fromStdString(c.kop);
         return k;
     }
 
@@ -148,7 +149,8 @@ TEST_F(Tabelvenster, WaardetabellenVolgenHetDocument) {
     venster->waardetabel(true);
     const std::vector<Twaardetabelform*> tabellen = venster->waardetabellen();
     ASSERT_EQ(tabellen.size(), 2u);
-    for (Twaardetabelform* t : tabellen) EXPECT_EQ(koppen(t), QStringList({"x", "A"}));
+    for (Twaardetabelform* t : tabellen)
+        EXPECT_EQ(koppen(t), QStringList({"x", "A"}));
 
     // A moved slider changes the values.
     Twaardetabelform* vert = tabellen[0];
@@ -161,7 +163,8 @@ TEST_F(Tabelvenster, WaardetabellenVolgenHetDocument) {
 
     // A new formula adds a column.
     ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x/3")), QString());
-    for (Twaardetabelform* t : tabellen) EXPECT_EQ(koppen(t), QStringList({"x", "A", "B"}));
+    for (Twaardetabelform* t : tabellen)
+        EXPECT_EQ(koppen(t), QStringList({"x", "A", "B"}));
 
     // "Veel decimalen" from the menu reaches the tables.
     const std::string zonder = vert->kolommen()[2].cellen[1];

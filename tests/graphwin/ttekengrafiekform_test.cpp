@@ -15,18 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/modaalscript.h"
+#include "../support/testitems.h"
 #include "editor/tformule.h"
 #include "engine/nametable.h"
+#include "grafiekvenster.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
 #include "graphwin/twaardetabelform.h"
 #include "graphwin/venstermodel.h"
-#include "plot/kromme.h"
 #include "platform/melding.h"
 #include "plot/grfbestand.h"
-#include "../support/modaalscript.h"
-#include "../support/testitems.h"
-#include "grafiekvenster.h"
+#include "plot/kromme.h"
 
 using namespace lumetra;
 
@@ -119,7 +119,8 @@ TEST_F(Grafiekvenster, TraceInBeideModi) {
     // A column somewhere between two steps shows a multiple of 0.1.
     venster->traceop(venster->tekenvlak()->width() / 2 + 13);
     const QString stapjes = venster->tekenvlak()->trace()[0].regels[0];
-    EXPECT_TRUE(stapjes.contains(QRegularExpression(QStringLiteral(R"(\(0\.[0-9]0; )")))) << stapjes.toStdString();
+    EXPECT_TRUE(stapjes.contains(QRegularExpression(QStringLiteral(R"(\(0\.[0-9]0; )"))))
+        << stapjes.toStdString();
     // A range of 0 to 0.5 gets three decimals.
     doc->assen.xmin = 0, doc->assen.xmax = 0.5L;
     doc->assen.xmintekst = "0", doc->assen.xmaxtekst = "0.5";

@@ -217,12 +217,9 @@ TEST(Startwaardenform, OkRefusesWhatIsNoStartOrStep) {
         const char* melding;
     };
     const Case cases[] = {
-        {"abc", "1", "Begin niet correct"},
-        {"", "1", "Begin niet correct"},
-        {"abc", "", "Begin niet correct"},
-        {"0", "", "Stap niet correct"},
-        {"0", "1/0", "Stap niet correct"},
-        {"0", "0", "Stap mag niet 0 zijn"},
+        {"abc", "1", "Begin niet correct"},   {"", "1", "Begin niet correct"},
+        {"abc", "", "Begin niet correct"},    {"0", "", "Stap niet correct"},
+        {"0", "1/0", "Stap niet correct"},    {"0", "0", "Stap mag niet 0 zijn"},
         {"0", "1-1", "Stap mag niet 0 zijn"},
     };
     test::Antwoorden antwoorden;
@@ -253,7 +250,9 @@ TEST(Startwaardenform, FieldsLeftAsShownKeepTheirExactValues) {
     // Annuleren gives nothing.
     EXPECT_FALSE(test::metdialoog<Tstartwaardenform>(
         [](Tstartwaardenform* f) { klik(vind<QPushButton>(f, "annuleren")); },
-        [] { return vraagstartwaarden({{0, 1}, false}).has_value(); }));
+        [] {
+            return vraagstartwaarden({{0, 1}, false}).has_value();
+        }));
 }
 
 } // namespace

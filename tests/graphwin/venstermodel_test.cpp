@@ -8,9 +8,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/nametable.h"
 #include "../support/qt_printers.h"
 #include "../support/testitems.h"
+#include "engine/nametable.h"
 
 using namespace lumetra;
 
@@ -22,7 +22,8 @@ TEST(Venstermodel, DecimalenVolgenUitHetHorizontaleBereik) {
     const struct {
         extended bereik;
         int decimalen;
-    } gevallen[] = {{10, 2}, {1.5L, 2}, {1, 3}, {0.5L, 3}, {0.05L, 4}, {0.001L, 6}, {0, 3}, {-2, 3}};
+    } gevallen[] = {{10, 2},    {1.5L, 2},   {1, 3}, {0.5L, 3},
+                    {0.05L, 4}, {0.001L, 6}, {0, 3}, {-2, 3}};
     for (const auto& g : gevallen)
         EXPECT_EQ(decimalenvoorbereik(g.bereik), g.decimalen) << double(g.bereik);
 }
@@ -43,10 +44,10 @@ TEST(Venstermodel, TraceInStapjesOfAfgekaptOpDecimalen) {
     Venster v;
     const extended stap = toetsstap(ticks, v);
     EXPECT_EQ(stap, 0.1L);
-    const schermafbeelding a = afbeelding(-5, 5, 640); // 64 pixels a unit
-    EXPECT_NEAR(double(tracex(333, a, false, true, stap, 2)), 0.2, 1e-15);  // 0.203 → 0.2
-    EXPECT_NEAR(double(tracex(335, a, false, true, stap, 2)), 0.2, 1e-15);  // 0.234 → 0.2
-    EXPECT_NEAR(double(tracex(336, a, false, true, stap, 2)), 0.3, 1e-15);  // 0.25 → 0.3
+    const schermafbeelding a = afbeelding(-5, 5, 640);                     // 64 pixels a unit
+    EXPECT_NEAR(double(tracex(333, a, false, true, stap, 2)), 0.2, 1e-15); // 0.203 → 0.2
+    EXPECT_NEAR(double(tracex(335, a, false, true, stap, 2)), 0.2, 1e-15); // 0.234 → 0.2
+    EXPECT_NEAR(double(tracex(336, a, false, true, stap, 2)), 0.3, 1e-15); // 0.25 → 0.3
     EXPECT_EQ(tracex(320, a, false, true, stap, 2), 0);
     // Continuous: the column's value cut to the decimals.
     EXPECT_EQ(tracex(333, a, false, false, stap, 2), 0.2L);
@@ -98,10 +99,8 @@ TEST(Venstermodel, KrommetraceVindtHetDichtstbijzijndePuntVanDeKromme) {
     };
     // Top, left and bottom of the unit circle, and a mouse far outside it
     // to the upper right: the point at 45 degrees.
-    const Geval gevallen[] = {{{320, 256}, PI / 2},
-                              {{200, 320}, PI},
-                              {{320, 390}, 3 * PI / 2},
-                              {{600, 40}, PI / 4}};
+    const Geval gevallen[] = {
+        {{320, 256}, PI / 2}, {{200, 320}, PI}, {{320, 390}, 3 * PI / 2}, {{600, 40}, PI / 4}};
     for (const Geval& g : gevallen) {
         const std::optional<extended> t = krommetop(*k, g.muis, a, false, false, false);
         ASSERT_TRUE(t.has_value());

@@ -71,11 +71,11 @@ TEST_F(Exporteren, HetSoortVolgtUitDeExtensieVanDeNaam) {
         const char* pad;
         Exportsoort soort;
     } gevallen[] = {
-        {"a.png", Exportsoort::Png},    {"A.PNG", Exportsoort::Png},
-        {"a.jpg", Exportsoort::Jpeg},   {"a.JpEg", Exportsoort::Jpeg},
-        {"a.bmp", Exportsoort::Bmp},    {"a.ppm", Exportsoort::Ppm},
-        {"a.svg", Exportsoort::Svg},    {"a.pdf", Exportsoort::Pdf},
-        {"a.grf", Exportsoort::Grf},    {"jpg", Exportsoort::Onbekend},
+        {"a.png", Exportsoort::Png},          {"A.PNG", Exportsoort::Png},
+        {"a.jpg", Exportsoort::Jpeg},         {"a.JpEg", Exportsoort::Jpeg},
+        {"a.bmp", Exportsoort::Bmp},          {"a.ppm", Exportsoort::Ppm},
+        {"a.svg", Exportsoort::Svg},          {"a.pdf", Exportsoort::Pdf},
+        {"a.grf", Exportsoort::Grf},          {"jpg", Exportsoort::Onbekend},
         {"map.png/a", Exportsoort::Onbekend}, {"JPG-plaatje.gif", Exportsoort::Onbekend},
         {"a.png.txt", Exportsoort::Onbekend},
     };
@@ -133,8 +133,7 @@ TEST_F(Exporteren, PdfIsEenPaginaVanDeMaatVanHetBeeld) {
     ASSERT_TRUE(inhoud.startsWith("%PDF-"));
     EXPECT_EQ(inhoud.count("/Type /Page\n") + inhoud.count("/Type /Page\r"), 1);
     // 400 x 300 pixels at 96 per inch are 300 x 225 points.
-    const QRegularExpression mediabox(
-        QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    const QRegularExpression mediabox(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
     const auto m = mediabox.match(QString::fromLatin1(inhoud));
     ASSERT_TRUE(m.hasMatch());
     EXPECT_NEAR(m.captured(1).toDouble(), 300, 0.5);

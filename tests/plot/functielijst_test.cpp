@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/nametable.h"
 #include "../support/testitems.h"
+#include "engine/nametable.h"
 
 using namespace lumetra;
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/nametable.h"
 #include "../support/webserver.h"
+#include "engine/nametable.h"
 
 using namespace lumetra;
 

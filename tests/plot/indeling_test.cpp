@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/strepen.h"
 #include "engine/numbertext.h"
 #include "plot/assen.h"
-#include "../support/strepen.h"
 
 namespace lumetra {
 namespace {

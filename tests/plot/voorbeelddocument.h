@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "plot/functielijst.h"
 #include "../support/maakparam.h"
+#include "plot/functielijst.h"
 
 namespace lumetra::testdoc {
 
 using test::maakParam;
 
 inline std::unique_ptr<tfunctie> functie(const std::string& formule, const std::string& naam,
-                                  const char* variabele = "x") {
+                                         const char* variabele = "x") {
     auto f = std::make_unique<tfunctie>(formule);
     f->naam = naam;
     CheckOptions o;

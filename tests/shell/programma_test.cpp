@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/webserver.h"
 #include "engine/nametable.h"
 #include "plot/grffile.h"
 #include "shell/instellijst.h"
-#include "../support/webserver.h"
 
 using namespace lumetra;
 

@@ -30,9 +30,10 @@ class Menuvenster : public ::testing::Test {
     void TearDown() override { zetMeldingHandler({}); }
 
     std::unique_ptr<Tmenuform> venster(std::int32_t niveau, std::int32_t startniveau = 0) {
-        auto v = std::make_unique<Tmenuform>(
-            programma, niveau, startniveau,
-            [this](std::int32_t n) { return bestaat.empty() || bestaat.count(n) > 0; });
+        auto v =
+            std::make_unique<Tmenuform>(programma, niveau, startniveau, [this](std::int32_t n) {
+                return bestaat.empty() || bestaat.count(n) > 0;
+            });
         v->resize(1024, 700);
         v->show();
         return v;
@@ -58,19 +59,20 @@ TEST_F(Menuvenster, HetProfielBepaaltWelkeKeuzesEnWaarZeStaan) {
     programma.profiel().menu_lijn = false;
     programma.profiel().menu_kwadraat = false;
     auto v = venster(NIVEAU_HOOFDMENU);
-    EXPECT_EQ(zichtbaar(*v, 0, 4), (QStringList{QStringLiteral("Grafieken tekenen"),
-                                                QStringLiteral("Groeigrafiek"),
-                                                QStringLiteral("Analyse ...")}));
-    EXPECT_EQ(zichtbaar(*v, 4, 8), (QStringList{QStringLiteral("Voorschriften zoeken"),
-                                                QStringLiteral("Goniografiek"),
-                                                QStringLiteral("Extra opties ...")}));
+    EXPECT_EQ(zichtbaar(*v, 0, 4),
+              (QStringList{QStringLiteral("Grafieken tekenen"), QStringLiteral("Groeigrafiek"),
+                           QStringLiteral("Analyse ...")}));
+    EXPECT_EQ(zichtbaar(*v, 4, 8),
+              (QStringList{QStringLiteral("Voorschriften zoeken"), QStringLiteral("Goniografiek"),
+                           QStringLiteral("Extra opties ...")}));
     // Columns from the top, left of and right of the centre line.
     EXPECT_LT(v->keuzevlak(0).top(), v->keuzevlak(1).top());
     EXPECT_EQ(v->keuzevlak(0).top(), v->keuzevlak(4).top());
     EXPECT_LT(v->keuzevlak(0).right(), v->width() / 2);
     EXPECT_GT(v->keuzevlak(4).left(), v->width() / 2);
     // Info, Help, Profiel and Stop; no way back to a menu that is shown.
-    for (int k : {1, 2, 3, 5}) EXPECT_TRUE(v->knopvlak(k).isValid()) << k;
+    for (int k : {1, 2, 3, 5})
+        EXPECT_TRUE(v->knopvlak(k).isValid()) << k;
     EXPECT_FALSE(v->knopvlak(4).isValid());
 }
 

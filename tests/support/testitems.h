@@ -22,8 +22,8 @@ inline std::unique_ptr<tfunctie> maaktabel(const char* naam,
     return t;
 }
 
-inline std::unique_ptr<tkromme> maakkromme(const char* x, const char* y,
-                                           extended tmin = -NIETGEZET, extended tmax = NIETGEZET) {
+inline std::unique_ptr<tkromme> maakkromme(const char* x, const char* y, extended tmin = -NIETGEZET,
+                                           extended tmax = NIETGEZET) {
     CheckOptions o;
     o.xName = KROMMEVARIABELE;
     auto fx = std::make_unique<tfunctie>(x);

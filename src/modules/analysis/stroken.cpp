@@ -4,8 +4,8 @@
 
 namespace lumetra {
 
-const std::array<const char*, AANTAL_METHODEN> METHODENAMEN = {
-    "Links", "Midden", "Rechts", "Random", "Trapezium", "Simpson"};
+const std::array<const char*, AANTAL_METHODEN> METHODENAMEN = {"Links",  "Midden",    "Rechts",
+                                                               "Random", "Trapezium", "Simpson"};
 
 Strookbreedte uitaantal(extended a, extended b, int n) {
     Strookbreedte r;
@@ -48,8 +48,7 @@ void Stroken::start(extended a, extended b, extended s, bool randomstap, Strookm
     sommen_.fill(0);
     bezig_ = actief;
     // Without a usable width nothing can move; a = b takes one strip of 0.
-    klaar_ = !std::isfinite(a) || !std::isfinite(b) ||
-             (a != b && (!std::isfinite(s_) || s_ == 0));
+    klaar_ = !std::isfinite(a) || !std::isfinite(b) || (a != b && (!std::isfinite(s_) || s_ == 0));
 }
 
 Strook Stroken::volgende() {
@@ -70,18 +69,10 @@ Strook Stroken::volgende() {
     const Evaluation& links = vooruit_ ? k.begin : k.eind;
     const Evaluation& rechts = vooruit_ ? k.eind : k.begin;
     switch (methode_) {
-    case Strookmethode::Links:
-        k.gedefinieerd = links.defined, k.hoogte = links.value;
-        break;
-    case Strookmethode::Midden:
-        k.gedefinieerd = k.midden.defined, k.hoogte = k.midden.value;
-        break;
-    case Strookmethode::Rechts:
-        k.gedefinieerd = rechts.defined, k.hoogte = rechts.value;
-        break;
-    case Strookmethode::Random:
-        k.gedefinieerd = k.random.defined, k.hoogte = k.random.value;
-        break;
+    case Strookmethode::Links: k.gedefinieerd = links.defined, k.hoogte = links.value; break;
+    case Strookmethode::Midden: k.gedefinieerd = k.midden.defined, k.hoogte = k.midden.value; break;
+    case Strookmethode::Rechts: k.gedefinieerd = rechts.defined, k.hoogte = rechts.value; break;
+    case Strookmethode::Random: k.gedefinieerd = k.random.defined, k.hoogte = k.random.value; break;
     case Strookmethode::Trapezium:
         k.gedefinieerd = k.begin.defined && k.eind.defined;
         k.hoogte = (k.begin.value + k.eind.value) / 2;

@@ -120,11 +120,11 @@ Toppervlakteform::~Toppervlakteform() {
 void Toppervlakteform::maakcontrols() {
     QToolBar* balk = knoppenbalk();
     voegknoptoe(QStringLiteral("voorschrift"), QStringLiteral("Wijzig formule"),
-         QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
+                QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
     voegknoptoe(QStringLiteral("primitieve"), QStringLiteral("Wijzig formule afgeleide"),
-         QStringLiteral("primitieve"), [this] { wijzigprimitieve(); });
-    QAction* assen = voegknoptoe(QStringLiteral("Assen"), QStringLiteral("Assen"), QStringLiteral("assen"),
-                          [this] { assenclick(); });
+                QStringLiteral("primitieve"), [this] { wijzigprimitieve(); });
+    QAction* assen = voegknoptoe(QStringLiteral("Assen"), QStringLiteral("Assen"),
+                                 QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     balk->addSeparator();
     loop_ = new Loopknoppen(balk, TEMPO, this);
@@ -137,7 +137,7 @@ void Toppervlakteform::maakcontrols() {
     });
     balk->addSeparator();
     voegknoptoe(QStringLiteral("Schoon"), QStringLiteral("Schoon"), QStringLiteral("Schoon"),
-         [this] { tekenf(); });
+                [this] { tekenf(); });
     voegslotknoppentoe();
     // Each tab has a help page of its own.
     if (QAction* help = knop(QStringLiteral("Help"))) {

@@ -120,9 +120,9 @@ TToenameform::~TToenameform() {
 
 void TToenameform::maakcontrols() {
     voegknoptoe(QStringLiteral("voorschrift"), QStringLiteral("Wijzig voorschrift"),
-         QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
+                QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
     QAction* assen = voegknoptoe(QStringLiteral("Assen"), QStringLiteral("Assen instellen"),
-                          QStringLiteral("assen"), [this] { assenclick(); });
+                                 QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     voegslotknoppentoe();
 

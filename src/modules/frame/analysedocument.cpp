@@ -41,11 +41,11 @@ tfunctie* analysef(tfunctielijst& doc) {
 
 bool bereidanalysevoor(std::unique_ptr<tfunctielijst>& doc, const Analyseaanvraag& a) {
     const tfunctie* f = doc ? analysef(*doc) : nullptr;
-    const bool nieuw = !doc || a.nieuw ||
-                       (f && f->HeeftSchuifparameters() && a.module != Analysemodule::Toenamen);
+    const bool nieuw =
+        !doc || a.nieuw || (f && f->HeeftSchuifparameters() && a.module != Analysemodule::Toenamen);
     if (nieuw) {
-        const bool benoemd = a.grafiek && !a.grafiek->assen.xnaam.empty() &&
-                             !a.grafiek->assen.ynaam.empty();
+        const bool benoemd =
+            a.grafiek && !a.grafiek->assen.xnaam.empty() && !a.grafiek->assen.ynaam.empty();
         doc = std::make_unique<tfunctielijst>(a.standaardassen);
         if (benoemd) doc->assen = a.grafiek->assen;
         if (const tfunctie* kopie = a.grafiek ? kiesf(*a.grafiek, a.gekozen, a.module) : nullptr)

@@ -28,15 +28,11 @@ void Loopmachine::zetwachttellen(int snelheid) {
 
 void Loopmachine::onderbreken() {
     switch (pauze_) {
-    case PAUZE_VRIJ:
-        pauze_ = PAUZE_GEPAUZEERD;
-        break;
+    case PAUZE_VRIJ: pauze_ = PAUZE_GEPAUZEERD; break;
     case PAUZE_STAPPEN:
         if (bezig_) stappen(1);
         break;
-    default:
-        pauze_ = PAUZE_VRIJ;
-        break;
+    default: pauze_ = PAUZE_VRIJ; break;
     }
 }
 
@@ -77,29 +73,18 @@ void Loopmachine::rust() {
 bool Loopmachine::toets(Looptoets t) {
     if (!bezig_) return false;
     switch (t) {
-    case Looptoets::Esc:
-        stop();
-        return true;
-    case Looptoets::Spatie:
-        onderbreken();
-        return true;
+    case Looptoets::Esc: stop(); return true;
+    case Looptoets::Spatie: onderbreken(); return true;
     case Looptoets::Langzamer:
         zetwachttellen(std::max(snelheid_ - 1, int(SNELHEID_STAP)));
         return true;
     case Looptoets::Sneller:
         zetwachttellen(std::min(snelheid_ + 1, int(SNELHEID_SNEL)));
         return true;
-    case Looptoets::Stap:
-        zetwachttellen(SNELHEID_STAP);
-        return true;
-    case Looptoets::Normaal:
-        zetwachttellen(SNELHEID_NORMAAL);
-        return true;
-    case Looptoets::Snel:
-        zetwachttellen(SNELHEID_SNEL);
-        return true;
-    case Looptoets::Anders:
-        break;
+    case Looptoets::Stap: zetwachttellen(SNELHEID_STAP); return true;
+    case Looptoets::Normaal: zetwachttellen(SNELHEID_NORMAAL); return true;
+    case Looptoets::Snel: zetwachttellen(SNELHEID_SNEL); return true;
+    case Looptoets::Anders: break;
     }
     return false;
 }
@@ -107,22 +92,15 @@ bool Loopmachine::toets(Looptoets t) {
 Looptoets looptoets(char teken, bool esc) {
     if (esc) return Looptoets::Esc;
     switch (teken) {
-    case ' ':
-        return Looptoets::Spatie;
+    case ' ': return Looptoets::Spatie;
     case ',':
-    case '<':
-        return Looptoets::Langzamer;
+    case '<': return Looptoets::Langzamer;
     case '.':
-    case '>':
-        return Looptoets::Sneller;
-    case '1':
-        return Looptoets::Stap;
-    case '2':
-        return Looptoets::Normaal;
-    case '3':
-        return Looptoets::Snel;
-    default:
-        return Looptoets::Anders;
+    case '>': return Looptoets::Sneller;
+    case '1': return Looptoets::Stap;
+    case '2': return Looptoets::Normaal;
+    case '3': return Looptoets::Snel;
+    default: return Looptoets::Anders;
     }
 }
 

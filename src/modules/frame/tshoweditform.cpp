@@ -32,14 +32,16 @@ TshoweditForm::TshoweditForm(const QString& titel, std::int32_t helpcontext,
     balk_->setIconSize(QSize(24, 24));
     balk_->setMovable(false);
     // Shown only while an assignment belongs to the module.
-    opdracht_ = new QAction(knoppictogram(Knoppictogram::Opdracht), QStringLiteral("Opdracht"), this);
+    opdracht_ =
+        new QAction(knoppictogram(Knoppictogram::Opdracht), QStringLiteral("Opdracht"), this);
     opdracht_->setObjectName(QStringLiteral("Opdracht"));
     opdracht_->setVisible(false);
 }
 
 TshoweditForm::~TshoweditForm() {
     // Children that signal while they go must find no one listening.
-    for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+    for (QObject* kind : findChildren<QObject*>())
+        kind->disconnect(this);
 }
 
 void TshoweditForm::voegslotknoppentoe() {
@@ -52,15 +54,16 @@ void TshoweditForm::voegslotknoppentoe() {
         return a;
     };
     voeg(Knoppictogram::Klembord, QStringLiteral("Klembord"), [this] { klembord(); });
-    QAction* printer = voeg(Knoppictogram::Printer, QStringLiteral("Printer"), [this] { printen(); });
+    QAction* printer =
+        voeg(Knoppictogram::Printer, QStringLiteral("Printer"), [this] { printen(); });
     printer->setVisible(!profiel_ || profiel_->printen);
     voeg(Knoppictogram::Help, QStringLiteral("Help"), [this] { toonhelp(helpcontext_); });
     balk_->addAction(opdracht_);
     voeg(Knoppictogram::Sluiten, QStringLiteral("Hoofdmenu"), [this] { close(); });
 }
 
-QAction* TshoweditForm::voegknoptoe(const QString& tekst, const QString& hint,
-                                    const QString& naam, const std::function<void()>& doe) {
+QAction* TshoweditForm::voegknoptoe(const QString& tekst, const QString& hint, const QString& naam,
+                                    const std::function<void()>& doe) {
     QAction* a = balk_->addAction(tekst);
     a->setObjectName(naam);
     a->setToolTip(hint);

@@ -21,10 +21,18 @@ Stroken::Functie functie(extended (*f)(extended)) {
     };
 }
 
-extended id(extended x) { return x; }
-extended kwadraat(extended x) { return x * x; }
-extended een(extended) { return 1; }
-extended omgekeerd(extended x) { return x == 0 ? NIETGEZET : 1 / x; }
+extended id(extended x) {
+    return x;
+}
+extended kwadraat(extended x) {
+    return x * x;
+}
+extended een(extended) {
+    return 1;
+}
+extended omgekeerd(extended x) {
+    return x == 0 ? NIETGEZET : 1 / x;
+}
 
 // The same r each time.
 Stroken::Toeval vast(double r) {
@@ -34,7 +42,8 @@ Stroken::Toeval vast(double r) {
 // Runs to the end and returns the strips.
 std::vector<Strook> loop(Stroken& s) {
     std::vector<Strook> uit;
-    for (int i = 0; i < 100000 && !s.klaar(); ++i) uit.push_back(s.volgende());
+    for (int i = 0; i < 100000 && !s.klaar(); ++i)
+        uit.push_back(s.volgende());
     EXPECT_TRUE(s.klaar());
     return uit;
 }
@@ -91,8 +100,10 @@ TEST(Stroken, DeLaatsteStrookEindigtPreciesOpHetEinde) {
         bool random;
         double r;
     };
-    const Geval gevallen[] = {{0, 1, 0.3L, false, 0.5}, {1, 0, 0.3L, false, 0.5},
-                              {0, 1, 0.3L, true, 0.7}, {2, -1, 0.5L, true, 0.3}};
+    const Geval gevallen[] = {{0, 1, 0.3L, false, 0.5},
+                              {1, 0, 0.3L, false, 0.5},
+                              {0, 1, 0.3L, true, 0.7},
+                              {2, -1, 0.5L, true, 0.3}};
     for (const Geval& g : gevallen) {
         Stroken s(functie(een), vast(g.r));
         s.start(g.a, g.b, g.s, g.random, Strookmethode::Links);
@@ -163,8 +174,8 @@ TEST(Stroken, BreedteEnAantalBlijvenInOvereenstemming) {
         {0, 1, 0.25L, true, 4},
         {0, 1, 0.3L, false, 0},
         {1, 0, -0.25L, true, 4},
-        {1, 0, 0.25L, false, 0},         // a negative count
-        {0, 1, 1e-11L, false, 0},        // too small a width
+        {1, 0, 0.25L, false, 0},          // a negative count
+        {0, 1, 1e-11L, false, 0},         // too small a width
         {0, 1, 1 / 9.9999999L, false, 0}, // just below a whole number of strips
         {0, 1, 0, false, 0},
     };

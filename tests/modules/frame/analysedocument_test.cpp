@@ -52,10 +52,10 @@ TEST_F(Analyse, EenNieuwDocumentKrijgtDeGeschikteFunctieVanDeModule) {
     };
     const Geval gevallen[] = {
         {Analysemodule::Hellingen, 3, "C"},
-        {Analysemodule::Hellingen, 0, "T"},   // a family is never f: the first suitable
-        {Analysemodule::Hellingen, 2, "T"},   // slopes take a table
+        {Analysemodule::Hellingen, 0, "T"},    // a family is never f: the first suitable
+        {Analysemodule::Hellingen, 2, "T"},    // slopes take a table
         {Analysemodule::Oppervlakten, 2, "C"}, // areas don't
-        {Analysemodule::Toenamen, 1, "B"},    // increases take sliders
+        {Analysemodule::Toenamen, 1, "B"},     // increases take sliders
         {Analysemodule::Webgrafiek, -1, "B"},
         {Analysemodule::Taylor, 1, "C"},
     };
@@ -108,8 +108,8 @@ TEST_F(Analyse, EenBestaandDocumentBlijftTenzijAnders) {
     const Geval gevallen[] = {
         {"sin(x)", true, Analysemodule::Oppervlakten, false, false},
         {"sin(x)", true, Analysemodule::Oppervlakten, true, true},
-        {"p x", true, Analysemodule::Hellingen, false, true},  // sliders: anew
-        {"p x", true, Analysemodule::Toenamen, false, false},  // except increases
+        {"p x", true, Analysemodule::Hellingen, false, true},   // sliders: anew
+        {"p x", true, Analysemodule::Toenamen, false, false},   // except increases
         {"p x", false, Analysemodule::Hellingen, false, false}, // a family is no slider
     };
     for (const Geval& g : gevallen) {
@@ -125,9 +125,9 @@ TEST_F(Analyse, EenBestaandDocumentBlijftTenzijAnders) {
 }
 
 TEST_F(Analyse, EenTabelAlsFVerdwijntBijModulesDieGeenTabelNemen) {
-    for (Analysemodule m : {Analysemodule::Oppervlakten, Analysemodule::Webgrafiek,
-                            Analysemodule::Taylor, Analysemodule::Hellingen,
-                            Analysemodule::Toenamen}) {
+    for (Analysemodule m :
+         {Analysemodule::Oppervlakten, Analysemodule::Webgrafiek, Analysemodule::Taylor,
+          Analysemodule::Hellingen, Analysemodule::Toenamen}) {
         doc = std::make_unique<tfunctielijst>();
         zetanalysef(*doc, test::maaktabel("T", {{0, 1}, {2, 3}}));
         aanvraag.module = m;

@@ -82,7 +82,7 @@ TEST_F(Knoppen, DeTimerStaptOpDeGekozenSnelheid) {
     knop("Start")->trigger();
     QTest::qWait(300);
     const int normaal = stappen;
-    EXPECT_GE(normaal, 2);  // every 40 ms
+    EXPECT_GE(normaal, 2); // every 40 ms
     EXPECT_LE(normaal, 10);
     // The same speed again pauses: the timer stops.
     knop("Normaal")->trigger();

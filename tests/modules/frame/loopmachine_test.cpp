@@ -136,10 +136,10 @@ TEST_F(Machine, DeToetsenSturenDeRun) {
     EXPECT_FALSE(m.toets(looptoets('1', false)));
     EXPECT_EQ(m.snelheid(), SNELHEID_NORMAAL);
     m.start();
-    const Geval gevallen[] = {{',', false, SNELHEID_STAP}, {'<', false, SNELHEID_STAP},
+    const Geval gevallen[] = {{',', false, SNELHEID_STAP},    {'<', false, SNELHEID_STAP},
                               {'.', false, SNELHEID_NORMAAL}, {'>', false, SNELHEID_SNEL},
-                              {'>', false, SNELHEID_SNEL},   {'1', false, SNELHEID_STAP},
-                              {'3', false, SNELHEID_SNEL},   {'2', false, SNELHEID_NORMAAL}};
+                              {'>', false, SNELHEID_SNEL},    {'1', false, SNELHEID_STAP},
+                              {'3', false, SNELHEID_SNEL},    {'2', false, SNELHEID_NORMAAL}};
     for (const Geval& g : gevallen) {
         EXPECT_TRUE(m.toets(looptoets(g.teken, g.esc))) << g.teken;
         EXPECT_EQ(m.snelheid(), g.snelheidna) << g.teken;

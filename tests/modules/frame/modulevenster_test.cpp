@@ -16,8 +16,10 @@ TEST(Modulevenster, AlleenEenVakVanMeerDan10PixelsInBeideRichtingenZoomt) {
         Pixelvak vak;
         bool zoomt;
     };
-    const Geval gevallen[] = {{{0, 0, 11, 11}, true},  {{20, 30, 9, 19}, true},
-                              {{0, 0, 10, 50}, false}, {{0, 0, 50, 10}, false},
+    const Geval gevallen[] = {{{0, 0, 11, 11}, true},
+                              {{20, 30, 9, 19}, true},
+                              {{0, 0, 10, 50}, false},
+                              {{0, 0, 50, 10}, false},
                               {{5, 5, 5, 5}, false}};
     for (const Geval& g : gevallen)
         EXPECT_EQ(istzoomvak(g.vak), g.zoomt) << g.vak.x1 << "," << g.vak.y1 << " " << g.vak.x2;

@@ -96,8 +96,9 @@ TEST_F(Modulevenster, OpslaanZegtWaarHetHeenGingEnEenFoutEerlijk) {
     });
     auto schrijf = [](const QString& p) {
         QFile f(p);
-        return f.open(QIODevice::WriteOnly) && f.write("dvg") == 3 ? QString()
-                                                                    : QStringLiteral("Kan niet schrijven");
+        return f.open(QIODevice::WriteOnly) && f.write("dvg") == 3
+                   ? QString()
+                   : QStringLiteral("Kan niet schrijven");
     };
     // Without a file name saving asks where, starting in the given folder.
     ASSERT_TRUE(m.opslaan(false, QStringLiteral("Dvg(*.dvg)|*.dvg"), QStringLiteral("dvg"),

@@ -168,7 +168,7 @@ void setUpEngine() {
         table->termen[n] = 0.5L * n - 3;
     table->eerste = 0;
     table->laatste = 50;
-    lumetra::sequenceTables.push_back(std::move(table));
+    lumetra::programmastaat().sequenceTables.push_back(std::move(table));
     lumetra::TFunDesc u;
     u.name = "u";
     u.code = lumetra::CODE_RIJ_EERSTE;
@@ -176,8 +176,8 @@ void setUpEngine() {
     u.temporary = true;
     lumetra::naamtabel().Invoegen(u);
 
-    lumetra::secondValue = 0.5L;
-    lumetra::thirdValue = -3;
+    lumetra::programmastaat().secondValue = 0.5L;
+    lumetra::programmastaat().thirdValue = -3;
 }
 
 // ---- the input as formula text ----
@@ -271,7 +271,7 @@ void evaluateCompiled(CompileResult& r, std::string_view input) {
 
 void fuzzFormula(std::string_view data) {
     const FormulaInput in = readFormula(data);
-    lumetra::generalPowerMode = in.generalPower;
+    lumetra::Tijdelijk algemeen(lumetra::programmastaat().generalPowerMode, in.generalPower);
     CompileResult r = lumetra::CompileFormula(in.text, in.options);
     if (r.ok) {
         if (r.compiled.slotCount() > lumetra::MAX_SLOTS)
@@ -284,7 +284,6 @@ void fuzzFormula(std::string_view data) {
     } else if (!r.parameters.empty() || !r.compiled.code().empty()) {
         fail("a failed compilation left parameters or code behind", data);
     }
-    lumetra::generalPowerMode = false;
 
     checkEvaluation(lumetra::EvaluateConstantText(in.text), false, data);
     // Constant texts come from number fields in UTF-8 as well.

@@ -170,15 +170,7 @@ bool tfunctie::Check(const CheckOptions& o) {
         geldig = o.allowEmpty;
         return geldig;
     }
-    CompileOptions c;
-    c.xName = o.xName;
-    c.secondName = o.secondName;
-    c.thirdName = o.thirdName;
-    c.yName = o.yName;
-    c.allowEquation = o.allowEquation;
-    c.requireEquation = o.requireEquation;
-    c.allowParameters = o.allowParameters;
-    CompileResult r = CompileFormula(text, c);
+    CompileResult r = CompileFormula(text, o);
     foutmelding_ = r.message;
     if (r.ok)
         for (std::string& p : r.parameters)
@@ -278,8 +270,10 @@ void tfunctie::ZetSchuif(std::string_view naam, const tparam& bron) {
 bool tfunctie::Complexgeschikt() const {
     const std::string& code = compiled_.code();
     if (code.empty()) return false;
-    return std::all_of(code.begin(), code.end(),
-                       [](char c) { return complexInstructie(static_cast<unsigned char>(c)); });
+    Instructie ins;
+    for (std::size_t pc = 0; pc < code.size(); pc = ins.volgende)
+        if (!leesinstructie(code, pc, code.size(), ins) || !complexInstructie(ins.op)) return false;
+    return true;
 }
 
 void tfunctie::ZetTabel(std::span<const ttabelrec> rijen) {

@@ -72,16 +72,10 @@ struct AsNamen {
     std::string extranaam2;
 };
 
-// How Check judges a formula.
-struct CheckOptions {
-    std::string xName = {};
-    std::string secondName = {};
-    std::string yName = {};
-    std::string thirdName = {};
+// How Check judges a formula: as the compiler would, and whether an empty
+// formula passes.
+struct CheckOptions : CompileOptions {
     bool allowEmpty = false;
-    bool allowEquation = false;
-    bool requireEquation = false;
-    bool allowParameters = true;
 };
 
 class tfunctie {

@@ -5,16 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/textcodec.h"
 
 namespace lumetra {
 
 namespace {
 
-// The canvas's own limits, so that both ask the font machinery for the
-// same fonts.
-constexpr int MAX_FONT_POINTS = 1000;
-constexpr int MAX_CELL_PIXELS = 4000;
 constexpr int FALLBACK_POINTS = 12;
 
 } // namespace
@@ -65,17 +62,7 @@ int QtEditMetrics::bracketWidth(int cellHeightPx) const {
     // The largest pixel size whose cell fits the height asked, found as the
     // canvas finds it when a bracket is drawn that tall.
     QFont f = fontAt(pointSize_);
-    const int want = std::min(cellHeightPx, MAX_CELL_PIXELS);
-    auto cellAt = [&](int px) {
-        f.setPixelSize(px);
-        return QFontMetrics(f, device_).height();
-    };
-    int px = std::max(1, want * want / std::max(1, cellAt(want)));
-    while (px > 1 && cellAt(px) > want)
-        --px;
-    while (cellAt(px + 1) <= want)
-        ++px;
-    f.setPixelSize(px);
+    zetcelhoogte(f, device_, cellHeightPx);
     return QFontMetrics(f, device_).horizontalAdvance(QStringLiteral("("));
 }
 

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/bytecode.h"
 #include "engine/extended.h"
 #include "engine/nametable.h"
 
 namespace lumetra {
-
-// Limits of the byte format: a slot number is one byte below 32, and jump and
-// inline-code operands are one byte.
-inline constexpr int MAX_SLOTS = 31;
-inline constexpr int MAX_OPERAND = 255;
 
 class FastProgram;
 

@@ -6,11 +6,10 @@
 #include <limits>
 
 #include "engine/parser.h"
+#include "engine/programmastaat.h"
 #include "engine/scanner.h"
 
 namespace lumetra {
-
-bool generalPowerMode = false;
 
 namespace {
 
@@ -143,7 +142,7 @@ bool Compiler::fold(TNode* n) {
     case OP_TOKEN_MACHT:
         if (n->right && (n->right->kind == NK_RATIONAAL || n->right->kind == NK_VARIABELE)) {
             n->code = OP_MACHT;
-        } else if (generalPowerMode) {
+        } else if (programmastaat().generalPowerMode) {
             n->code = OP_ALGMACHT;
         } else {
             TNode* ln = dag_.Make(NK_OPERATIE, "ln", n->left, nullptr, OP_LN, 0);
@@ -293,11 +292,12 @@ bool Compiler::resolveReferences() {
         int slot = 0;
         for (std::size_t j = 0; j < i; ++j)
             if (references[j].entry == references[i].entry) {
-                slot = static_cast<unsigned char>(code[references[j].position]) - 32;
+                slot = callSlot(static_cast<unsigned char>(code[references[j].position]));
                 break;
             }
         if (slot == 0) slot = newSlot(slotFromHandle(references[i].entry));
-        code[references[i].position] = static_cast<char>(32 + std::min(slot, MAX_SLOTS));
+        code[references[i].position] =
+            static_cast<char>(callInstruction(std::min(slot, MAX_SLOTS)));
     }
     return !tooLong;
 }

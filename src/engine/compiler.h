@@ -10,10 +10,6 @@
 
 namespace lumetra {
 
-// A power whose exponent depends on the variable is compiled to the general
-// power instruction instead of exp(b ln a). The sequences window sets it.
-extern bool generalPowerMode;
-
 struct CompileOptions {
     std::string xName;      // horizontal variable
     std::string secondName; // second and third variables

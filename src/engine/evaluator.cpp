@@ -7,12 +7,6 @@
 
 namespace lumetra {
 
-extended secondValue = 0;
-extended thirdValue = 0;
-std::vector<std::unique_ptr<tsysteem>> sequenceTables;
-
-tsysteem::tsysteem() : termen(100, 0) {}
-
 namespace {
 
 constexpr int STAPEL = 125;
@@ -45,8 +39,9 @@ bool callUserFunction(const TNameTable& table, extended slot, extended argument,
 }
 
 bool sequenceTerm(std::size_t k, extended m, extended& result) {
-    if (k >= sequenceTables.size() || !sequenceTables[k]) return false;
-    const tsysteem& t = *sequenceTables[k];
+    const auto& tabellen = programmastaat().sequenceTables;
+    if (k >= tabellen.size() || !tabellen[k]) return false;
+    const tsysteem& t = *tabellen[k];
     if (m != std::floor(m) || m < t.eerste || m > t.laatste || m < 0 ||
         m >= static_cast<extended>(t.termen.size()))
         return false;
@@ -140,22 +135,24 @@ bool Machine::run(std::size_t begin, std::size_t end, const extended& x, extende
     };
 
     while (pc < end) {
-        const unsigned op = static_cast<unsigned char>(code[pc]);
+        Instructie ins;
+        if (!leesinstructie(code, pc, end, ins)) return false;
+        const unsigned op = ins.op;
         if (op == OP_EINDE) break;
-        ++pc;
+        pc = ins.volgende;
         extended v = 0;
-        if (op >= 1 && op <= 31) {
+        if (isSlot(op)) {
             if (static_cast<int>(op) > slotCount || sp >= STAPEL) return false;
             st[++sp] = slots[op];
             continue;
         }
-        if (op >= 32 && op <= 99) {
+        if (isCall(op) || isSequence(op)) {
             if (sp < 1) return false;
-            if (op <= 63) {
-                int s = static_cast<int>(op) - 32;
+            if (isCall(op)) {
+                const int s = callSlot(op);
                 if (s < 1 || s > slotCount || !callUserFunction(table_, slots[s], st[sp], v))
                     return false;
-            } else if (!sequenceTerm(op - OP_RIJ, st[sp], v)) {
+            } else if (!sequenceTerm(sequenceNumber(op), st[sp], v)) {
                 return false;
             }
             st[sp] = v;
@@ -174,8 +171,8 @@ bool Machine::run(std::size_t begin, std::size_t end, const extended& x, extende
                 isTable = true;
             }
             st[++sp] = op == OP_X        ? x
-                       : op == OP_TWEEDE ? secondValue
-                       : op == OP_DERDE  ? thirdValue
+                       : op == OP_TWEEDE ? programmastaat().secondValue
+                       : op == OP_DERDE  ? programmastaat().thirdValue
                        : op == OP_E      ? E_EXT
                        : op == OP_PI     ? PI_EXT
                                          : v;
@@ -210,27 +207,16 @@ bool Machine::run(std::size_t begin, std::size_t end, const extended& x, extende
             break;
         }
         case OP_SPRINGNIET:
-        case OP_SPRING: {
-            if (pc >= end) return false;
-            std::size_t target = pc + static_cast<unsigned char>(code[pc]);
+        case OP_SPRING:
             if (op == OP_SPRINGNIET) {
                 if (sp < 1) return false;
-                if (st[sp--] != 0) target = pc + 1;
+                if (st[sp--] != 0) continue; // true: on to the first value
             }
-            if (target > end || target <= pc) return false;
-            pc = target;
+            pc = ins.doel;
             continue;
-        }
         case OP_GRAD:
         case OP_AREA: {
-            // The operand is one more than the length of the inline code of
-            // the function argument, which the instruction byte follows again.
-            if (pc >= end) return false;
-            std::size_t n = static_cast<unsigned char>(code[pc]);
-            std::size_t inlineBegin = pc + 1, inlineEnd = pc + n;
-            if (n < 1 || inlineEnd >= end || static_cast<unsigned char>(code[inlineEnd]) != op)
-                return false;
-            pc = inlineEnd + 1;
+            const std::size_t inlineBegin = ins.inlinebegin, inlineEnd = ins.inlineeind;
             if (op == OP_GRAD) {
                 if (sp < 2) return false;
                 extended h = st[sp--];

@@ -7,6 +7,7 @@
 
 #include "engine/compiled.h"
 #include "engine/nametable.h"
+#include "engine/programmastaat.h"
 
 namespace lumetra {
 
@@ -14,23 +15,6 @@ struct Evaluation {
     extended value = NIETGEZET; // NIETGEZET when undefined
     bool defined = false;
 };
-
-// The terms of one recursively defined sequence, indexed by n itself.
-struct tsysteem {
-    tsysteem();
-    std::vector<extended> termen;
-    int capaciteit = 100;
-    int eerste = 0;
-    int laatste = -1;
-    extended extra1 = NIETGEZET;
-    extended extra2 = -NIETGEZET;
-};
-
-// Shared by all evaluations: the second and third variables, and the term
-// tables of the sequences window.
-extern extended secondValue;
-extern extended thirdValue;
-extern std::vector<std::unique_ptr<tsysteem>> sequenceTables;
 
 // Calls of user functions nest at most this deep; deeper calls are undefined,
 // so a function that calls itself cannot recurse without end.

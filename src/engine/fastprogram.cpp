@@ -31,8 +31,8 @@ constexpr int STAPEL = 125;
 // evaluation's own stack out.
 constexpr std::size_t MAX_CODE = 2048;
 constexpr int MAX_DIEPTE = 256;
-constexpr unsigned OP_LAAGSTE = 128;
-constexpr unsigned OP_AANTAL = 78; // instructions 128..205
+constexpr unsigned OP_LAAGSTE = OPERATIE_EERSTE;
+constexpr unsigned OP_AANTAL = OPERATIE_LAATSTE - OPERATIE_EERSTE + 1;
 
 const extended constants[2] = {E_EXT, PI_EXT};
 
@@ -143,7 +143,7 @@ extended callFn(const Node& n, const Ctx& c) {
 
 extended sequenceFn(const Node& n, const Ctx& c) {
     extended v;
-    return sequenceTerm(n.op - OP_RIJ, any(n.a, n.la, c), v) ? v : UNDEF;
+    return sequenceTerm(sequenceNumber(n.op), any(n.a, n.la, c), v) ? v : UNDEF;
 }
 
 // Tables of the instances above, one per instruction byte from 128 on.
@@ -265,18 +265,19 @@ bool FastTranslator::region(std::size_t begin, std::size_t end, std::vector<Valu
             continue;
         }
         ++pc;
-        if (op >= 1 && op <= 31) {
+        if (isSlot(op)) {
             p_.maxSlot_ = std::max(p_.maxSlot_, static_cast<int>(op));
             if (!push(0, op)) return false;
             continue;
         }
-        if (op >= 32 && op <= 99) {
+        if (isCall(op) || isSequence(op)) {
             if (stack.empty()) return false;
-            if (op <= 63) {
-                p_.maxSlot_ = std::max(p_.maxSlot_, static_cast<int>(op) - 32);
-                if (op == 32) return false;
+            if (isCall(op)) {
+                const int slot = callSlot(op);
+                if (slot < 1) return false;
+                p_.maxSlot_ = std::max(p_.maxSlot_, slot);
                 Node& n = combine(stack, 1, op, callFn);
-                n.lb = {0, static_cast<std::uint16_t>(op - 32)};
+                n.lb = {0, static_cast<std::uint16_t>(slot)};
             } else {
                 combine(stack, 1, op, sequenceFn);
             }
@@ -358,19 +359,20 @@ bool FastTranslator::region(std::size_t begin, std::size_t end, std::vector<Valu
 // if: condition, 170 o1, first value, 171 o2, second value.
 bool FastTranslator::conditional(std::size_t& pc, std::size_t end, std::vector<Value>& stack,
                                  int& separators, int nesting) {
-    if (stack.empty() || pc + 1 >= end || nesting > MAX_DIEPTE) return false;
-    std::size_t target1 = pc + static_cast<unsigned char>(code_[pc + 1]) + 1;
-    if (target1 < pc + 4 || target1 > end ||
-        static_cast<unsigned char>(code_[target1 - 2]) != OP_SPRING)
+    Instructie springniet, spring;
+    if (stack.empty() || nesting > MAX_DIEPTE || !leesinstructie(code_, pc, end, springniet))
         return false;
-    std::size_t target2 = target1 - 2 + static_cast<unsigned char>(code_[target1 - 1]) + 1;
-    if (target2 < target1 || target2 > end) return false;
-
+    // The jump if false lands right after the jump that closes the first value.
+    const std::size_t target1 = springniet.doel;
+    if (target1 < pc + 4 || !leesinstructie(code_, target1 - 2, end, spring) ||
+        spring.op != OP_SPRING || spring.volgende != target1)
+        return false;
+    const std::size_t target2 = spring.doel;
     std::vector<Value> first = stack, second = stack;
     first.pop_back();
     second.pop_back();
     int sepFirst = separators, sepSecond = separators;
-    if (!region(pc + 2, target1 - 2, first, sepFirst, nesting + 1) ||
+    if (!region(springniet.volgende, target1 - 2, first, sepFirst, nesting + 1) ||
         first.size() != stack.size() || !region(target1, target2, second, sepSecond, nesting + 1) ||
         second.size() != stack.size() || sepFirst != sepSecond)
         return false;
@@ -397,7 +399,8 @@ std::shared_ptr<const FastProgram> FastProgram::translate(const std::string& cod
 }
 
 extended FastProgram::run(const extended* slots, const extended& x, const TNameTable& table) const {
-    const Context c{{slots, &x, &secondValue, &thirdValue, constants}, &table};
+    const Programmastaat& staat = programmastaat();
+    const Context c{{slots, &x, &staat.secondValue, &staat.thirdValue, constants}, &table};
     return root_->fn(*root_, c);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bytecode.h"
 #include "engine/extended.h"
 
 namespace lumetra {
@@ -36,13 +37,13 @@ struct TFunDesc {
 
 // Codes of the entries added while the program runs.
 enum : std::uint8_t {
-    CODE_HORIZONTAAL = 100,
-    CODE_VERTICAAL = 101,
-    CODE_TWEEDE = 102,
-    CODE_DERDE = 103,
-    CODE_GEBRUIKERSFUNCTIE = 175,
-    CODE_COMPLEX_I = 160,
-    CODE_RIJ_EERSTE = 64,
+    CODE_HORIZONTAAL = OP_X,
+    CODE_VERTICAAL = OP_Y,
+    CODE_TWEEDE = OP_TWEEDE,
+    CODE_DERDE = OP_DERDE,
+    CODE_GEBRUIKERSFUNCTIE = OP_GEBRUIKER,
+    CODE_COMPLEX_I = OP_I,
+    CODE_RIJ_EERSTE = RIJ_EERSTE,
 };
 
 class TNameTable {

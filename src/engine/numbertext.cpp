@@ -7,13 +7,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/programmastaat.h"
+
 namespace lumetra {
 
-bool veeldecimalen = false;
-
 namespace {
-
-char scheidingsteken = '.';
 
 // No caller needs more; it also bounds the text of a fixed format.
 constexpr int maxdecimalen = 30;
@@ -53,7 +51,7 @@ extended wegvannul(extended x) {
 }
 
 void zetscheidingsteken(std::string& s) {
-    if (scheidingsteken != '.') std::replace(s.begin(), s.end(), '.', scheidingsteken);
+    if (decimaalteken() != '.') std::replace(s.begin(), s.end(), '.', decimaalteken());
 }
 
 // The shortest text with at most 15 significant digits: fixed notation for
@@ -105,19 +103,19 @@ std::string algemeenformaat(extended x) {
                 r.append(geheel - cijfers.size(), '0');
             } else {
                 r += cijfers.substr(0, geheel);
-                r += scheidingsteken;
+                r += decimaalteken();
                 r += cijfers.substr(geheel);
             }
         } else {
             r += '0';
-            r += scheidingsteken;
+            r += decimaalteken();
             r.append(static_cast<std::size_t>(-exponent - 1), '0');
             r += cijfers;
         }
     } else {
         r += cijfers[0];
         if (cijfers.size() > 1) {
-            r += scheidingsteken;
+            r += decimaalteken();
             r += cijfers.substr(1);
         }
         r += 'E';
@@ -174,7 +172,7 @@ std::string getaltekstmet(const Cijferregels& regels, int d, extended x) {
     if (d < 0) d = aantalcijfers;
 
     std::string s = algemeenformaat(x);
-    std::size_t pos = s.find(scheidingsteken);
+    std::size_t pos = s.find(decimaalteken());
     // p: the integer digits plus one, the sign not counted; 0 without separator.
     int p = pos == std::string::npos ? 0 : static_cast<int>(pos) + 1;
     if (x < 0 && p > 0) --p;
@@ -203,11 +201,11 @@ std::string algemeengetal(extended x) {
 }
 
 char decimaalteken() {
-    return scheidingsteken;
+    return programmastaat().decimaalteken;
 }
 
 void zetDecimaalteken(char c) {
-    scheidingsteken = c == ',' ? ',' : '.';
+    programmastaat().decimaalteken = c == ',' ? ',' : '.';
 }
 
 std::string getaltekst(int decimals, extended x) {
@@ -233,10 +231,10 @@ int decimalenvoor(extended x) {
 }
 
 int tabeldecimalen(extended x) {
-    const extended boven = veeldecimalen ? 1e10L : 1e8L;
-    const extended onder = veeldecimalen ? 1e-10L : 1e-8L;
-    const int extra = veeldecimalen ? 5 : 2;
-    const std::size_t breedte = veeldecimalen ? 10 : 8;
+    const extended boven = programmastaat().veeldecimalen ? 1e10L : 1e8L;
+    const extended onder = programmastaat().veeldecimalen ? 1e-10L : 1e-8L;
+    const int extra = programmastaat().veeldecimalen ? 5 : 2;
+    const std::size_t breedte = programmastaat().veeldecimalen ? 10 : 8;
 
     extended ax = std::fabs(x);
     if (!(ax < boven) || ax < onder) return 0;
@@ -247,7 +245,7 @@ int tabeldecimalen(extended x) {
         k = std::max(0, k - static_cast<int>(t.size() - breedte));
         t = vastformaat(ax, k);
     }
-    if (t.find(scheidingsteken) != std::string::npos) {
+    if (t.find(decimaalteken()) != std::string::npos) {
         while (k > 0 && !t.empty() && t.back() == '0') {
             t.pop_back();
             --k;
@@ -257,11 +255,11 @@ int tabeldecimalen(extended x) {
 }
 
 std::string zondernullen(const std::string& text) {
-    if (text.find(scheidingsteken) == std::string::npos) return text;
+    if (text.find(decimaalteken()) == std::string::npos) return text;
     // In "1.50E10" the trailing zero belongs to the exponent.
     if (text.find_first_of("Ee") != std::string::npos) return text;
     std::string r = text.substr(0, text.find_last_not_of('0') + 1);
-    if (!r.empty() && r.back() == scheidingsteken) r.pop_back();
+    if (!r.empty() && r.back() == decimaalteken()) r.pop_back();
     return r;
 }
 

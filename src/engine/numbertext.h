@@ -9,11 +9,8 @@ namespace lumetra {
 // Significant digits the display routines work with; fixed at 7.
 inline constexpr int aantalcijfers = 7;
 
-// Program-wide: tables show more decimals ("Veel decimalen").
-extern bool veeldecimalen;
-
 // The decimal separator of the user's regional settings, '.' (the default) or
-// ','. Any character other than ',' sets '.'.
+// ',', kept in the program-wide state. Any character other than ',' sets '.'.
 char decimaalteken();
 void zetDecimaalteken(char c);
 

@@ -24,41 +24,32 @@ namespace lumetra {
 
 namespace {
 
-QString& naamopslag() {
-    static QString naam;
-    return naam;
-}
-
-Afdrukstand& standopslag() {
-    static Afdrukstand stand;
-    return stand;
-}
-
 const QString NAAMHINT = QStringLiteral("Naam op uitvoer");
 
 } // namespace
 
 QString leerlingnaam() {
-    return naamopslag();
+    return sessiekeuzes().leerlingnaam;
 }
 
 void zetleerlingnaam(const QString& naam) {
-    naamopslag() = naam;
+    sessiekeuzes().leerlingnaam = naam;
 }
 
 Afdrukstand afdrukstand() {
-    return standopslag();
+    return sessiekeuzes().afdrukstand;
 }
 
 void zetafdrukstand(const Afdrukstand& stand) {
-    standopslag() = stand;
+    sessiekeuzes().afdrukstand = stand;
 }
 
 bool printerinstellen(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    if (standopslag().pagina) printer.setPageLayout(*standopslag().pagina);
+    if (sessiekeuzes().afdrukstand.pagina)
+        printer.setPageLayout(*sessiekeuzes().afdrukstand.pagina);
     if (!paginainstellen(printer, parent)) return false;
-    standopslag().pagina = printer.pageLayout();
+    sessiekeuzes().afdrukstand.pagina = printer.pageLayout();
     return true;
 }
 
@@ -70,7 +61,8 @@ Tprintbmpform::Tprintbmpform(const QImage& beeld, std::optional<Printrechthoeken
     // The placement counts from the paper's corner, not from the printable
     // area's.
     printer_.setFullPage(true);
-    if (standopslag().pagina) printer_.setPageLayout(*standopslag().pagina);
+    if (sessiekeuzes().afdrukstand.pagina)
+        printer_.setPageLayout(*sessiekeuzes().afdrukstand.pagina);
     heeftprinter = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 
     voorbeeld_ = new Tafdrukvoorbeeld;
@@ -121,7 +113,7 @@ Tprintbmpform::Tprintbmpform(const QImage& beeld, std::optional<Printrechthoeken
     voorbeeld_->zetnaam(naam);
     voorbeeld_->zetbeeld(beeld_, bron());
     paginagewijzigd();
-    voorbeeld_->zetplaatsing(standopslag().plaatsing);
+    voorbeeld_->zetplaatsing(sessiekeuzes().afdrukstand.plaatsing);
 }
 
 Tprintbmpform::~Tprintbmpform() = default;
@@ -134,7 +126,7 @@ QRect Tprintbmpform::bron() const {
 }
 
 void Tprintbmpform::done(int r) {
-    standopslag() = {printer_.pageLayout(), plaatsing()};
+    sessiekeuzes().afdrukstand = {printer_.pageLayout(), plaatsing()};
     QDialog::done(r);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "graphwin/afdrukpagina.h"
+#include "graphwin/sessiekeuzes.h"
 
 class QCheckBox;
 class QPushButton;
@@ -29,10 +30,6 @@ void zetleerlingnaam(const QString& naam);
 // The page and the placement the next print dialog starts with: what the
 // last one left, or the printer's page and the default placement at the
 // start of the run.
-struct Afdrukstand {
-    std::optional<QPageLayout> pagina; // none: the printer's own
-    Afdrukplaatsing plaatsing;
-};
 Afdrukstand afdrukstand();
 void zetafdrukstand(const Afdrukstand& stand);
 

@@ -237,7 +237,6 @@ class Ttekengrafiekform : public QMainWindow {
     Venster basis_; // the ranges at scroll position 0
     extended stap_ = 0.1L;
     int decimalen_ = 2;
-    bool veeldecimalen_ = false;
 
     // The mouse.
     QPoint druk_;

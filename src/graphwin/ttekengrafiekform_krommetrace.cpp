@@ -1,6 +1,7 @@
 // The graph window following a curve: "Trace kromme" puts the balloon on the
 // point of the active curve nearest to the mouse, and "Tabel bij trace
 // kromme" lists t with x and y of the traced curve.
+#include "engine/programmastaat.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "graphwin/venstermodel.h"
 #include "platform/melding.h"
@@ -81,7 +82,7 @@ void Ttekengrafiekform::vernieuwkrommetrace() {
         vlak_->zettrace({});
         return;
     }
-    const int dec = decimalen_ + (veeldecimalen_ ? 3 : 0);
+    const int dec = decimalen_ + (programmastaat().veeldecimalen ? 3 : 0);
     vlak_->zettrace({{*punt, krommeballontekst(*k, tracet_, q.x, q.y, dec)}});
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "engine/codepage.h"
+#include "engine/programmastaat.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "graphwin/venstermodel.h"
 #include "platform/colors.h"
@@ -303,7 +304,7 @@ void Ttekengrafiekform::vernieuwtrace() {
     const Venster& v = vlak_->resultaat().venster;
     const bool stapjes = doc.tracemodus != TRACE_CONTINUE;
     const extended x = tracex(tracekolom_, a, v.xlog, stapjes, stap_, decimalen_);
-    const int dec = decimalen_ + (veeldecimalen_ ? 3 : 0);
+    const int dec = decimalen_ + (programmastaat().veeldecimalen ? 3 : 0);
     std::vector<Tracepunt> punten;
     auto voeg = [&](int index, int lid) {
         tfunctie* f = doc.functie(index);

@@ -4,6 +4,7 @@
 
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 #include "graphwin/asopties.h"
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/tasinstelform.h"
@@ -392,9 +393,7 @@ void Ttekengrafiekform::toenamen(bool aan) {
 }
 
 void Ttekengrafiekform::veeldecimalen(bool aan) {
-    veeldecimalen_ = aan;
-    // The tables read the program-wide setting.
-    lumetra::veeldecimalen = aan;
+    programmastaat().veeldecimalen = aan;
     vernieuwtrace();
     vernieuwtabellen();
 }

@@ -2,6 +2,7 @@
 // printing: each opens its dialog and takes the result into the document.
 
 #include "engine/codepage.h"
+#include "engine/programmastaat.h"
 #include "graphwin/tabelimport.h"
 #include "graphwin/tomzetform.h"
 #include "graphwin/tprintbmpform.h"
@@ -84,7 +85,7 @@ void Ttekengrafiekform::uitkomst() {
     }
     const int i = doc.actieveindex >= 0 && doc.actieveindex < doc.aantal() ? doc.actieveindex : 0;
     Uitkomstopties o;
-    o.decimalen = uitkomstdecimalen(true, decimalen_, veeldecimalen_);
+    o.decimalen = uitkomstdecimalen(true, decimalen_, programmastaat().veeldecimalen);
     o.familielid = traceerd_ && traceerd_->index == i ? traceerd_->lid : 0;
     Tuitkomstform dialoog(doc.item(i), doc.asnamen(), o, this);
     dialoog.exec();

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/tstartwaardenform.h"
 #include "platform/textcodec.h"
@@ -136,11 +137,13 @@ void Twaardetabelform::zetdocument(tfunctielijst& doc) {
 }
 
 void Twaardetabelform::startwaarden() {
-    const std::optional<Startwaarden> s = vraagstartwaarden({begin_, veeldecimalen}, this);
+    bool& veel = programmastaat().veeldecimalen;
+    const std::optional<Startwaarden> s = vraagstartwaarden({begin_, veel}, this);
     if (!s) return;
-    if (s->veeldecimalen != veeldecimalen) {
-        veeldecimalen = s->veeldecimalen;
-        Q_EMIT veeldecimalengewijzigd(veeldecimalen);
+    if (s->veeldecimalen != veel) {
+        veel = s->veeldecimalen;
+        // The graph window shows the choice in its menu and refreshes the rest.
+        Q_EMIT veeldecimalengewijzigd(veel);
     }
     zetbegin(s->begin);
 }
@@ -169,7 +172,7 @@ std::vector<Tabelkolom> Twaardetabelform::bereken(int rijen) {
                             : xnaam.empty()     ? std::string("x")
                                                 : xnaam;
     return waardetabel(begin_, rijen, kop, grafiekwaarden(*doc_, begin_, rijen, item_),
-                       veeldecimalen);
+                       programmastaat().veeldecimalen);
 }
 
 Tekstbreedte Twaardetabelform::meter() const {

@@ -20,11 +20,6 @@ namespace lumetra {
 
 namespace {
 
-// Far beyond any text the program draws; keeps a runaway layout from asking
-// the font machinery for absurd sizes.
-constexpr int MAX_FONT_POINTS = 1000;
-constexpr int MAX_CELL_PIXELS = 4000;
-
 Qt::PenStyle qtPenStyle(PenStyle s) {
     switch (s) {
     case PenStyle::Dash: return Qt::DashLine;
@@ -158,6 +153,20 @@ void Canvas::setFontCellHeight(int pixels) {
     applyFont();
 }
 
+void zetcelhoogte(QFont& f, const QPaintDevice* device, int celhoogte) {
+    const int want = std::clamp(celhoogte, 1, MAX_CELL_PIXELS);
+    auto cellAt = [&](int px) {
+        f.setPixelSize(px);
+        return QFontMetrics(f, device).height();
+    };
+    int px = std::max(1, want * want / std::max(1, cellAt(want)));
+    while (px > 1 && cellAt(px) > want)
+        --px;
+    while (cellAt(px + 1) <= want)
+        ++px;
+    f.setPixelSize(px);
+}
+
 void Canvas::applyFont() {
     QFont f = QGuiApplication::font();
     // The Greek letters of the "Symbol" font are drawn as Unicode letters in
@@ -166,19 +175,7 @@ void Canvas::applyFont() {
     f.setBold(font_.bold);
     f.setItalic(font_.italic);
     if (font_.cellHeight > 0) {
-        // Qt sizes fonts by their em; the cell is somewhat taller. Start from
-        // the proportional guess and step to the largest size that fits.
-        int want = std::min(font_.cellHeight, MAX_CELL_PIXELS);
-        auto cellAt = [&](int px) {
-            f.setPixelSize(px);
-            return QFontMetrics(f, painter_.device()).height();
-        };
-        int px = std::max(1, want * want / std::max(1, cellAt(want)));
-        while (px > 1 && cellAt(px) > want)
-            --px;
-        while (cellAt(px + 1) <= want)
-            ++px;
-        f.setPixelSize(px);
+        zetcelhoogte(f, painter_.device(), font_.cellHeight);
     } else {
         f.setPointSize(std::clamp(font_.size, 1, MAX_FONT_POINTS));
     }

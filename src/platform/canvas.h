@@ -22,6 +22,7 @@
 
 #include "platform/colors.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace lumetra {
@@ -62,6 +63,17 @@ struct CanvasFont {
     int cellHeight = 0;
     bool operator==(const CanvasFont&) const = default;
 };
+
+// Far beyond any text the program draws; keeps a runaway layout from asking
+// the font machinery for absurd sizes. The editor's measurements use the same
+// limits, so both ask for the same fonts.
+inline constexpr int MAX_FONT_POINTS = 1000;
+inline constexpr int MAX_CELL_PIXELS = 4000;
+
+// Gives f the largest pixel size whose cell on `device` is at most
+// `celhoogte` pixels tall. Qt sizes fonts by their em, and the cell is
+// somewhat taller, so this starts from the proportional guess and steps.
+void zetcelhoogte(QFont& f, const QPaintDevice* device, int celhoogte);
 
 class Canvas {
   public:

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <memory>
 
 namespace lumetra {
 
@@ -83,7 +84,8 @@ DownloadResultaat downloaden(const QString& adres, const DownloadOpties& opties)
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Lumetra"));
 
-    QNetworkReply* reply = manager.get(request);
+    // Freed before the manager that made it, whichever way the function ends.
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -96,17 +98,17 @@ DownloadResultaat downloaden(const QString& adres, const DownloadOpties& opties)
     };
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { breekAf(Afbreken::tijd); });
     // A server that announces too much is stopped before it sends it.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant lengte = reply->header(QNetworkRequest::ContentLengthHeader);
         if (lengte.isValid() && lengte.toLongLong() > opties.maxBytes) breekAf(Afbreken::grootte);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         if (afgebroken != Afbreken::niet) return;
         // Only as much as the cap allows, plus one byte that proves the excess.
         res.bytes += reply->read(opties.maxBytes + 1 - res.bytes.size());
         if (res.bytes.size() > opties.maxBytes) breekAf(Afbreken::grootte);
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     deadline.start(opties.timeoutMs);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -134,7 +136,6 @@ DownloadResultaat downloaden(const QString& adres, const DownloadOpties& opties)
             res.ok = true;
         break;
     }
-    delete reply;
     if (!res.ok) res.bytes.clear();
     return res;
 }

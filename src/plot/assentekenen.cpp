@@ -138,8 +138,8 @@ class Tekening {
     int onderrand() const { return H_ - afb().ondermarge; }
     int labelrij() const { return p_.B + dikte_ / 2 + 1; }
 
-    void plaatsx(std::vector<tstreep>& strepen, bool symbool, bool halvebreedte);
-    void plaatsy(std::vector<tstreep>& strepen, bool symbool, bool halvebreedte);
+    // The pixels of the ticks and the room of their labels along one axis.
+    void plaats(std::vector<tstreep>& strepen, bool horizontaal, bool symbool, bool halvebreedte);
     void verberg(std::vector<tstreep>& strepen, bool horizontaal);
     void nullijnen();
     void raster();
@@ -175,9 +175,13 @@ void Tekening::tekst(int x, int y, const std::string& t, bool symbool) {
     c_.setFontName(naam);
 }
 
-void Tekening::plaatsx(std::vector<tstreep>& strepen, bool symbool, bool halvebreedte) {
+void Tekening::plaats(std::vector<tstreep>& strepen, bool horizontaal, bool symbool,
+                      bool halvebreedte) {
+    const bool log = horizontaal ? v_.xlog : v_.ylog;
+    const extended schaal = horizontaal ? afb().xschaal : afb().yschaal;
+    const extended verschuiving = horizontaal ? afb().xverschuiving : afb().yverschuiving;
     for (tstreep& s : strepen) {
-        s.pixelexact = plek(s.waarde, v_.xlog, afb().xschaal, afb().xverschuiving);
+        s.pixelexact = plek(s.waarde, log, schaal, verschuiving);
         if (std::isnan(s.pixelexact)) {
             s.pixelexact = -16000;
             s.labelzichtbaar = false;
@@ -185,25 +189,17 @@ void Tekening::plaatsx(std::vector<tstreep>& strepen, bool symbool, bool halvebr
         s.pixel = schermcoord(s.pixelexact);
         const int w = breedte(c_, s.label, symbool);
         s.labelbreedte = halvebreedte ? w / 2 : w;
-        s.labelvan = s.pixel - w / 2;
-        s.labeltot = s.labelvan + w;
-        s.labelregel = labelrij();
-    }
-}
-
-void Tekening::plaatsy(std::vector<tstreep>& strepen, bool symbool, bool halvebreedte) {
-    for (tstreep& s : strepen) {
-        s.pixelexact = plek(s.waarde, v_.ylog, afb().yschaal, afb().yverschuiving);
-        if (std::isnan(s.pixelexact)) {
-            s.pixelexact = -16000;
-            s.labelzichtbaar = false;
+        if (horizontaal) {
+            // A label is centred under its tick, on the row below the axis.
+            s.labelvan = s.pixel - w / 2;
+            s.labeltot = s.labelvan + w;
+            s.labelregel = labelrij();
+        } else {
+            // A label spans one text line centred on its tick.
+            s.labelvan = s.pixel - h_ / 2;
+            s.labeltot = s.pixel + h_ / 2;
+            s.labelregel = s.pixel;
         }
-        s.pixel = schermcoord(s.pixelexact);
-        const int w = breedte(c_, s.label, symbool);
-        s.labelbreedte = halvebreedte ? w / 2 : w;
-        s.labelvan = s.pixel - h_ / 2;
-        s.labeltot = s.pixel + h_ / 2;
-        s.labelregel = s.pixel;
     }
 }
 
@@ -421,19 +417,19 @@ Assenstelsel Tekening::teken() {
     nullijnen();
 
     // Horizontal ticks: positions, the "0" under a crossing, pi ticks, thinning.
-    plaatsx(assen_.xstrepen, false, false);
+    plaats(assen_.xstrepen, true, false, false);
     if (p_.stelsel.xlabelsonder && !p_.stelsel.ylabelslinks && !v_.ylog && !v_.xlog) {
         for (tstreep& s : assen_.xstrepen)
             if (s.label.empty()) s.label = "0";
-        plaatsx(assen_.xstrepen, false, false);
+        plaats(assen_.xstrepen, true, false, false);
     }
     if (!assen_.xpistrepen.empty()) {
-        plaatsx(assen_.xpistrepen, true, true);
+        plaats(assen_.xpistrepen, true, true, true);
         for (tstreep& s : assen_.xpistrepen)
             s.labelzichtbaar = s.labelzichtbaar && s.labelvan >= 0 && s.labeltot <= W_;
         if (pilabels(assen_.xpilabels) == 2) {
             combineer(assen_.xstrepen, assen_.xpistrepen, 2, 0);
-            plaatsx(assen_.xstrepen, true, false);
+            plaats(assen_.xstrepen, true, true, false);
             xsymbool_ = true;
         } else {
             combineer(assen_.xstrepen, assen_.xpistrepen, pilabels(assen_.xpilabels), h_ / 4);
@@ -444,14 +440,14 @@ Assenstelsel Tekening::teken() {
     dunuit(assen_.xpistrepen, 5, {false}, false);
 
     // Vertical ticks likewise.
-    plaatsy(assen_.ystrepen, false, false);
+    plaats(assen_.ystrepen, false, false, false);
     if (!assen_.ypistrepen.empty()) {
-        plaatsy(assen_.ypistrepen, true, true);
+        plaats(assen_.ypistrepen, false, true, true);
         for (tstreep& s : assen_.ypistrepen)
             s.labelzichtbaar = s.labelzichtbaar && s.labelvan >= 0 && s.labeltot <= p_.P;
         if (pilabels(assen_.ypilabels) == 2) {
             combineer(assen_.ystrepen, assen_.ypistrepen, 2, 0);
-            plaatsy(assen_.ystrepen, true, false);
+            plaats(assen_.ystrepen, false, true, false);
             ysymbool_ = true;
         } else {
             combineer(assen_.ystrepen, assen_.ypistrepen, pilabels(assen_.ypilabels), 2);

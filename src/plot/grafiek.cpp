@@ -7,75 +7,12 @@
 
 #include "engine/nametable.h"
 #include "engine/parser.h"
+#include "engine/polen.h"
 #include "plot/functielijst.h"
 
 namespace lumetra {
 
 namespace {
-
-// Instructions whose value can run off to infinity at a finite argument.
-bool isPoolbewerking(unsigned op) {
-    switch (op) {
-    case OP_DEEL:
-    case OP_BREUK:
-    case OP_TAN:
-    case OP_COT:
-    case OP_SEC:
-    case OP_COSEC:
-    case OP_COTH:
-    case OP_MACHT:
-    case OP_ALGMACHT:
-    case OP_BREUKMACHT:
-    case OP_NWORTEL: return true;
-    default: return false;
-    }
-}
-
-// Calls between user functions are followed this deep; the compiler refuses
-// cycles, but stored code is not trusted to be free of them.
-constexpr int MAX_POOLDIEPTE = 8;
-
-bool zoekpolen(const Compiled& c, std::size_t begin, std::size_t end,
-               std::span<tfunctie* const> bekende, int diepte) {
-    const std::string& code = c.code();
-    end = std::min(end, code.size());
-    std::size_t pc = begin;
-    while (pc < end) {
-        const unsigned op = static_cast<unsigned char>(code[pc]);
-        if (op == OP_EINDE) break;
-        if (op >= 32 && op <= 63) {
-            const int s = static_cast<int>(op) - 32;
-            if (s < 1 || s > c.slotCount()) return true; // damaged: assume the worst
-            const TFunDesc* e = naamtabel().byHandle(handleFromSlot(c.slots[s]));
-            const tfunctie* doel = nullptr;
-            // Only a pointer we know to be a function of the document is followed.
-            for (tfunctie* f : bekende)
-                if (e && f && e->callbackData == f) doel = f;
-            if (!doel || diepte >= MAX_POOLDIEPTE) return true;
-            const Compiled& dc = doel->compiled();
-            if (zoekpolen(dc, 0, dc.code().size(), bekende, diepte + 1)) return true;
-            ++pc;
-            continue;
-        }
-        if (op == OP_SPRING || op == OP_SPRINGNIET) {
-            pc += 2;
-            continue;
-        }
-        if (op == OP_GRAD || op == OP_AREA) {
-            // The operand is one more than the length of the inline code that
-            // follows it; the instruction byte closes that code again.
-            if (pc + 1 >= end) return false;
-            const std::size_t n = static_cast<unsigned char>(code[pc + 1]);
-            const std::size_t inlineBegin = pc + 2, inlineEnd = pc + 1 + n;
-            if (zoekpolen(c, inlineBegin, std::min(inlineEnd, end), bekende, diepte)) return true;
-            pc = inlineEnd + 1;
-            continue;
-        }
-        if (isPoolbewerking(op)) return true;
-        ++pc;
-    }
-    return false;
-}
 
 // One sample: the parameter (x itself for a graph) and the point in plot
 // coordinates, which are natural logarithms on a logarithmic axis.
@@ -374,7 +311,13 @@ Puntdichtheid geldigepuntdichtheid(std::uint8_t dichtheid) {
 }
 
 bool kanpolenhebben(const Compiled& code, std::span<tfunctie* const> bekende) {
-    return zoekpolen(code, 0, code.code().size(), bekende, 0);
+    return zoekpolen(code, [bekende](EntryHandle h) -> const Compiled* {
+        const TFunDesc* e = naamtabel().byHandle(h);
+        // Only a pointer we know to be a function of the document is followed.
+        for (tfunctie* f : bekende)
+            if (e && f && e->callbackData == f) return &f->compiled();
+        return nullptr;
+    });
 }
 
 Grafiekbeeld bemonsterfunctie(const tfunctie& f, const Tekenbereik& b, bool polen,

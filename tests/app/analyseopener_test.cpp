@@ -36,7 +36,7 @@ class Analyseopener : public ::testing::Test {
     void TearDown() override { naamtabel().verwijderGebruikersfuncties(); }
     void voegtoe(const char* formule, const char* naam) {
         auto f = std::make_unique<tfunctie>(formule);
-        f->Check(CheckOptions{.xName = "x", .yName = "y", .allowEquation = true});
+        f->Check(CheckOptions{{.xName = "x", .yName = "y", .allowEquation = true}});
         f->naam = naam;
         p.grafiek->voegtoe(std::move(f));
         p.grafiek->registreer();

@@ -94,7 +94,7 @@ void verwachtGelijk(const tfunctie& a, const tfunctie& b) {
 // A function with every stored field away from its default.
 std::unique_ptr<tfunctie> rijkeFunctie() {
     auto f = std::make_unique<tfunctie>("a x^2 + b");
-    EXPECT_TRUE(f->Check({.xName = "x", .yName = "y"}));
+    EXPECT_TRUE(f->Check({{.xName = "x", .yName = "y"}}));
     f->parameters[0].param = maakParam(2, 0.5L, -3, 4, 1.5L);
     f->parameters[1].param = maakParam(-1, 2, -10, 10, 0.25L);
     f->kleur = 0x00FF8040;
@@ -320,12 +320,12 @@ TEST_P(Controle, OordeelEnParameters) {
     }
 }
 
-const CheckOptions metX{.xName = "x", .yName = "y"};
-const CheckOptions metXLeeg{.xName = "x", .yName = "y", .allowEmpty = true};
-const CheckOptions zonderParameters{.xName = "x", .yName = "y", .allowParameters = false};
-const CheckOptions vergelijking{.xName = "x", .yName = "y", .allowEquation = true};
+const CheckOptions metX{{.xName = "x", .yName = "y"}};
+const CheckOptions metXLeeg{{.xName = "x", .yName = "y"}, true};
+const CheckOptions zonderParameters{{.xName = "x", .yName = "y", .allowParameters = false}};
+const CheckOptions vergelijking{{.xName = "x", .yName = "y", .allowEquation = true}};
 const CheckOptions verplicht{
-    .xName = "x", .yName = "y", .allowEquation = true, .requireEquation = true};
+    {.xName = "x", .yName = "y", .allowEquation = true, .requireEquation = true}};
 
 INSTANTIATE_TEST_SUITE_P(
     Functie, Controle,
@@ -353,7 +353,7 @@ TEST_F(Functie, CheckBewaartGeenCodeEnBeginGeenParametersOpnieuw) {
 
 TEST_F(Functie, CompileForAxesGebruiktDeNamenVanDeAssen) {
     tfunctie f("t^2 + a");
-    ASSERT_TRUE(f.Check({.xName = "t", .yName = "u"}));
+    ASSERT_TRUE(f.Check({{.xName = "t", .yName = "u"}}));
     f.parameters[0].param.waarde = 2;
     f.geldig = false;
     ASSERT_TRUE(f.CompileForAxes(assen("t", "u"), false));

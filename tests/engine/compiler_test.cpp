@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/programmastaat.h"
 #include "engine_test_util.h"
 
 using namespace lumetra;
@@ -82,9 +83,10 @@ struct CodeCase {
 class Codes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(Codes, Emitted) {
-    generalPowerMode = GetParam().generalPower;
-    CompileResult r = compileX(GetParam().text);
-    generalPowerMode = false;
+    CompileResult r = [this] {
+        Tijdelijk algemeen(programmastaat().generalPowerMode, GetParam().generalPower);
+        return compileX(GetParam().text);
+    }();
     ASSERT_TRUE(r.ok) << GetParam().text << ": " << r.message;
     EXPECT_EQ(codeBytes(r.compiled), GetParam().code) << GetParam().text;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/constanttext.h"
+#include "engine/programmastaat.h"
 #include "engine_test_util.h"
 
 using namespace lumetra;
@@ -178,13 +179,14 @@ TEST(Evaluator, SecondAndThirdVariables) {
     o.thirdName = "q";
     CompileResult r = CompileFormula("x+10p+100q", o);
     ASSERT_TRUE(r.ok);
-    secondValue = 2;
-    thirdValue = 3;
+    Programmastaatscope staat;
+    programmastaat().secondValue = 2;
+    programmastaat().thirdValue = 3;
     EXPECT_EQ(Evaluate(r.compiled, 1).value, 321);
-    secondValue = thirdValue = 0;
 }
 
 TEST(Evaluator, SequenceTerms) {
+    Programmastaatscope staat;
     TNameTable& t = naamtabel();
     TFunDesc d;
     d.name = "u";
@@ -197,7 +199,7 @@ TEST(Evaluator, SequenceTerms) {
     s->eerste = 1;
     s->laatste = 3;
     s->termen[1] = 10, s->termen[2] = 20, s->termen[3] = 30;
-    sequenceTables.push_back(std::move(s));
+    programmastaat().sequenceTables.push_back(std::move(s));
     CompileResult r = CompileFormula("u(x)+1", xOnly());
     t.verwijderTijdelijk();
     ASSERT_TRUE(r.ok) << r.message;
@@ -205,7 +207,7 @@ TEST(Evaluator, SequenceTerms) {
     EXPECT_FALSE(Evaluate(r.compiled, 0).defined);
     EXPECT_FALSE(Evaluate(r.compiled, 4).defined);
     EXPECT_FALSE(Evaluate(r.compiled, 1.5L).defined);
-    sequenceTables.clear();
+    programmastaat().sequenceTables.clear();
     EXPECT_FALSE(Evaluate(r.compiled, 2).defined);
 }
 

@@ -7,25 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "engine/programmastaat.h"
+
 namespace lumetra {
 namespace {
 
 // The separator and "Veel decimalen" are program-wide; every test leaves them
 // as it found them.
 class NumberTextTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        teken_ = decimaalteken();
-        veel_ = veeldecimalen;
-    }
-    void TearDown() override {
-        zetDecimaalteken(teken_);
-        veeldecimalen = veel_;
-    }
-
   private:
-    char teken_ = '.';
-    bool veel_ = false;
+    Programmastaatscope staat_;
 };
 
 enum class Functie { Getaltekst, Getaltekst7, Decimalenvoor, Tabeldecimalen };
@@ -198,7 +189,7 @@ TEST_F(NumberTextTest, Table) {
             << "' veeldecimalen " << g.veel;
         SCOPED_TRACE(wat.str());
         zetDecimaalteken(g.teken);
-        veeldecimalen = g.veel;
+        programmastaat().veeldecimalen = g.veel;
         EXPECT_EQ(bereken(g), g.verwacht);
     }
 }
@@ -233,7 +224,7 @@ TEST_F(NumberTextTest, LargestValuesAreWrittenInFull) {
 
 TEST_F(NumberTextTest, SeparatorSetting) {
     EXPECT_EQ(decimaalteken(), '.');
-    EXPECT_FALSE(veeldecimalen);
+    EXPECT_FALSE(programmastaat().veeldecimalen);
     zetDecimaalteken(',');
     EXPECT_EQ(decimaalteken(), ',');
     zetDecimaalteken('x');

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 #include "plot/functielijst.h"
 
 namespace lumetra::test {
@@ -38,21 +39,15 @@ inline tfunctie* voegformuletoe(tfunctielijst& doc, const std::string& formule,
 // The program-wide decimal separator and "Veel decimalen" for one scope.
 class Getalinstelling {
   public:
-    explicit Getalinstelling(char teken = '.', bool veel = false)
-        : teken_(decimaalteken()), veel_(veeldecimalen) {
+    explicit Getalinstelling(char teken = '.', bool veel = false) {
         zetDecimaalteken(teken);
-        veeldecimalen = veel;
-    }
-    ~Getalinstelling() {
-        zetDecimaalteken(teken_);
-        veeldecimalen = veel_;
+        programmastaat().veeldecimalen = veel;
     }
     Getalinstelling(const Getalinstelling&) = delete;
     Getalinstelling& operator=(const Getalinstelling&) = delete;
 
   private:
-    char teken_;
-    bool veel_;
+    Programmastaatscope staat_;
 };
 
 } // namespace lumetra::test

@@ -25,7 +25,7 @@ using test::metdialoog;
 std::unique_ptr<tfunctie> functie(const char* formule, const char* naam) {
     auto f = std::make_unique<tfunctie>(formule);
     f->naam = naam;
-    f->Check(CheckOptions{.xName = "x", .yName = "y", .allowEquation = true});
+    f->Check(CheckOptions{{.xName = "x", .yName = "y", .allowEquation = true}});
     return f;
 }
 

@@ -16,6 +16,7 @@
 
 #include "../support/modaalscript.h"
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 #include "grafiekvenster.h"
 #include "graphwin/tframe1.h"
 #include "graphwin/tnaamform.h"
@@ -28,9 +29,9 @@ namespace {
 
 class Tabelvenster : public Grafiekvenster {
   protected:
+    Programmastaatscope staat_; // "Veel decimalen" is switched by some tests
     void TearDown() override {
         setFileChooserHook({});
-        veeldecimalen = false;
         Grafiekvenster::TearDown();
     }
     // The next file dialog answers this path.
@@ -169,7 +170,7 @@ TEST_F(Tabelvenster, WaardetabellenVolgenHetDocument) {
     // "Veel decimalen" from the menu reaches the tables.
     const std::string zonder = vert->kolommen()[2].cellen[1];
     venster->actie(QStringLiteral("Veel decimalen"))->trigger();
-    EXPECT_TRUE(veeldecimalen);
+    EXPECT_TRUE(programmastaat().veeldecimalen);
     EXPECT_NE(vert->kolommen()[2].cellen[1], zonder);
 
     // A new document: the tables show its (no) graphs and keep working.

@@ -22,7 +22,7 @@ using test::vind;
 
 std::unique_ptr<tfunctie> functie(const char* formule) {
     auto f = std::make_unique<tfunctie>(formule);
-    f->Check(CheckOptions{.xName = "x", .yName = "y", .allowEquation = true});
+    f->Check(CheckOptions{{.xName = "x", .yName = "y", .allowEquation = true}});
     EXPECT_TRUE(f->CompileForAxes(AsNamen{}, false)) << formule;
     return f;
 }

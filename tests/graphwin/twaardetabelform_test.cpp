@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "engine/programmastaat.h"
 #include "graphwin/asdialogen_test_util.h"
 #include "graphwin/tabellen_test_util.h"
 #include "graphwin/tstartwaardenform.h"
@@ -160,7 +161,7 @@ TEST_F(Waardetabelform, StartwaardenSetsStartStepAndManyDecimals) {
         });
     EXPECT_EQ(form->begin().start, 0.5L);
     EXPECT_NEAR(static_cast<double>(form->begin().stap), M_PI / 4, 1e-15);
-    EXPECT_TRUE(veeldecimalen);
+    EXPECT_TRUE(programmastaat().veeldecimalen);
     ASSERT_EQ(veel.count(), 1);
     EXPECT_TRUE(veel.at(0).at(0).toBool());
     // Four decimals at least now, where two would do otherwise.

@@ -7,11 +7,6 @@
 
 namespace lumetra {
 
-extended& toenamestap() {
-    static extended stap = NIETGEZET;
-    return stap;
-}
-
 long aantaltoenamestappen(extended xmin, extended xmax, extended delta) {
     const extended n = std::round((xmax - xmin) / delta);
     if (!std::isfinite(n)) return MAX_TOENAMESTAPPEN;

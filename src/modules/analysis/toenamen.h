@@ -12,11 +12,6 @@
 
 namespace lumetra {
 
-// The step Δ: one value for the whole program, shared by the increase
-// diagram and the graph window's increase display, kept while the program
-// runs. NIETGEZET until it is first set.
-extended& toenamestap();
-
 // The smallest step the "Toename" box accepts is just above this.
 inline constexpr extended MIN_TOENAMESTAP = 1e-4L;
 // With this many steps across the view or more no step is drawn at all.

@@ -27,6 +27,7 @@
 #include "engine/numbertext.h"
 #include "graphwin/asopties.h"
 #include "graphwin/knoppictogrammen.h"
+#include "graphwin/sessiekeuzes.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "modules/analysis/analysebasis.h"
@@ -87,11 +88,6 @@ void zetprimitieve(tfunctielijst& doc, std::unique_ptr<tfunctie> F) {
         doc.voegtoe(std::move(F));
     }
     doc.registreer();
-}
-
-bool& constanteaanpassen() {
-    static bool aan = true;
-    return aan;
 }
 
 Toppervlakteform::Toppervlakteform(tfunctielijst& analyse, const tinstelobject& profiel,
@@ -357,7 +353,7 @@ void Toppervlakteform::breedtegewijzigd() {
 void Toppervlakteform::intervalgewijzigd() {
     prepareform();
     // F lowered through (a, 0) follows a.
-    if (tab() == OPPFUNCTIE && primitieve(doc_) && constanteaanpassen()) tekenf();
+    if (tab() == OPPFUNCTIE && primitieve(doc_) && sessiekeuzes().constanteaanpassen) tekenf();
 }
 
 // ---- tabs, picture and formulas --------------------------------------------
@@ -413,7 +409,7 @@ void Toppervlakteform::tekenprimitieve(QPainter& p, extended a) {
     const tfunctie* F = primitieve(doc_);
     if (!F) return;
     extended c = 0;
-    if (constanteaanpassen()) {
+    if (sessiekeuzes().constanteaanpassen) {
         const Evaluation Fa = F->Evaluate(a);
         if (Fa.defined && std::isfinite(Fa.value)) c = Fa.value;
     }
@@ -492,9 +488,9 @@ void Toppervlakteform::wijzigprimitieve() {
     tfunctie leeg;
     leeg.naam = PRIMITIEVENAAM;
     dialoog.zetstand(F ? *F : leeg, doc_.assen, stand);
-    dialoog.constante->setChecked(constanteaanpassen());
+    dialoog.constante->setChecked(sessiekeuzes().constanteaanpassen);
     if (dialoog.exec() != QDialog::Accepted) return;
-    constanteaanpassen() = dialoog.constante->isChecked();
+    sessiekeuzes().constanteaanpassen = dialoog.constante->isChecked();
     std::unique_ptr<tfunctie> nieuw = dialoog.neemfunctie();
     if (nieuw->leeg || nieuw->LinearText().find_first_not_of(' ') == std::string::npos)
         nieuw.reset();

@@ -39,10 +39,6 @@ tfunctie* primitieve(tfunctielijst& doc);
 // Replaces F (none deletes it). F is derived from f and stands after it.
 void zetprimitieve(tfunctielijst& doc, std::unique_ptr<tfunctie> F);
 
-// Whether F is drawn lowered so that it passes through (a, 0): one switch
-// for the whole program, on at start.
-bool& constanteaanpassen();
-
 class Toppervlakteform : public TshoweditForm {
     Q_OBJECT
   public:

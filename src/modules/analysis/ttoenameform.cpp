@@ -25,8 +25,10 @@
 #include "editor/tnumberedit.h"
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 #include "graphwin/asopties.h"
 #include "graphwin/knoppictogrammen.h"
+#include "graphwin/sessiekeuzes.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
@@ -283,7 +285,7 @@ Toenamesoort TToenameform::toename() const {
 }
 
 extended TToenameform::delta() const {
-    const extended s = toenamestap();
+    const extended s = sessiekeuzes().toenamestap;
     return s == NIETGEZET || !(s > 0) ? 1 : s;
 }
 
@@ -291,7 +293,7 @@ extended TToenameform::delta() const {
 
 void TToenameform::prepareform() {
     if (QAction* p = knop(QStringLiteral("Printer"))) p->setVisible(profiel_.printen);
-    if (analysef(doc_) && toenamestap() == NIETGEZET) {
+    if (analysef(doc_) && sessiekeuzes().toenamestap == NIETGEZET) {
         // The ticks of the view as the picture would lay them out now.
         doc_.autobereiktoename(1);
         t_assen kopie = doc_.assen;
@@ -302,9 +304,9 @@ void TToenameform::prepareform() {
         for (const tstreep& s : kopie.xstrepen)
             strepen.push_back(s.waarde);
         const extended s = standaardtoenamestap(strepen);
-        toenamestap() = s == NIETGEZET || !(s > MIN_TOENAMESTAP) ? 1 : s;
+        sessiekeuzes().toenamestap = s == NIETGEZET || !(s > MIN_TOENAMESTAP) ? 1 : s;
     }
-    if (toenamestap() != NIETGEZET) stap_->zetwaarde(toenamestap());
+    if (sessiekeuzes().toenamestap != NIETGEZET) stap_->zetwaarde(sessiekeuzes().toenamestap);
     toonformule();
     x0_ = beeld_->venster().xmin;
     tekenf();
@@ -399,7 +401,7 @@ schermafbeelding TToenameform::teken(QPainter& p, QSize maat, const Venster& v) 
             plotfunctie(*f, b, kleurenpalet[0], c, doc_.functies());
         }
     }
-    decimalen_ = toenamedecimalen(d, grootste, veeldecimalen);
+    decimalen_ = toenamedecimalen(d, grootste, programmastaat().veeldecimalen);
     vultabel();
     return a;
 }
@@ -485,7 +487,7 @@ void TToenameform::stapgewijzigd() {
         QApplication::beep();
         return;
     }
-    toenamestap() = stap_->value();
+    sessiekeuzes().toenamestap = stap_->value();
     tekenf();
 }
 
@@ -513,8 +515,8 @@ void TToenameform::wijzigvoorschrift() {
     // Whatever came from the old f goes with it.
     zetanalysef(doc_, std::move(nieuw));
     vernieuwschuiven();
-    if (toenamestap() != NIETGEZET && toenamestap() > TOONBARE_STAP)
-        stap_->zetwaarde(toenamestap());
+    if (sessiekeuzes().toenamestap != NIETGEZET && sessiekeuzes().toenamestap > TOONBARE_STAP)
+        stap_->zetwaarde(sessiekeuzes().toenamestap);
     toonformule();
     tekenf();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/numbertext.h"
+#include "engine/programmastaat.h"
 
 using namespace lumetra;
 
@@ -156,7 +157,7 @@ TEST(Markeerstraal, KleinerNaarmateHetVensterMeerStappenHeeft) {
 
 class Tabeldecimalen : public ::testing::Test {
   protected:
-    void TearDown() override { veeldecimalen = false; }
+    Programmastaatscope staat_;
 };
 
 TEST_F(Tabeldecimalen, GenoegVoorDeStapEnDeGrootsteToename) {
@@ -250,14 +251,6 @@ TEST(Dichtstbijveelvoud, RondtAfOpDeStap) {
     EXPECT_EQ(dichtstbijveelvoud(1.26L, 0.5L), 1.5);
     EXPECT_EQ(dichtstbijveelvoud(-1.24L, 0.5L), -1);
     EXPECT_EQ(dichtstbijveelvoud(3.7L, 1), 4);
-}
-
-TEST(Toenamestap, NogNietGezetTotHijGezetWordt) {
-    const extended oud = toenamestap();
-    EXPECT_EQ(oud, NIETGEZET);
-    toenamestap() = 0.5L;
-    EXPECT_EQ(toenamestap(), 0.5L);
-    toenamestap() = oud;
 }
 
 } // namespace

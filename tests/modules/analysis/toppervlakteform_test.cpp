@@ -20,6 +20,7 @@
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
+#include "graphwin/sessiekeuzes.h"
 #include "graphwin/tdefform3.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/frame/analysedocument.h"
@@ -50,7 +51,7 @@ class Oppervlakten : public ::testing::Test {
         a.yaxis = "y";
         doc = std::make_unique<tfunctielijst>(a);
         zetvenster(-2, 2, -2, 2);
-        constanteaanpassen() = true;
+        sessiekeuzes().constanteaanpassen = true;
     }
     void TearDown() override {
         w.reset();
@@ -416,7 +417,7 @@ TEST_F(Oppervlakten, DePrimitieveStaatRoodEnGaatDoorBeginNul) {
 
     // Without adjusting F is drawn as it is.
     primitief("x^2/2 + 1", false);
-    EXPECT_FALSE(constanteaanpassen());
+    EXPECT_FALSE(sessiekeuzes().constanteaanpassen);
     EXPECT_TRUE(kleurbij(1.5L, 2.125L, rood));
     EXPECT_FALSE(kleurbij(1.5L, 0.625L, rood));
 

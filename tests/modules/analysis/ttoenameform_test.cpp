@@ -22,6 +22,7 @@
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
 #include "graphwin/asdialogen_test_util.h"
+#include "graphwin/sessiekeuzes.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
@@ -43,7 +44,7 @@ const QRgb ROOD = toQColor(TOENAMEMIN).rgb();
 class Toenamen : public ::testing::Test {
   protected:
     void SetUp() override {
-        toenamestap() = NIETGEZET;
+        sessiekeuzes().toenamestap = NIETGEZET;
         zetMeldingHandler([this](const QString& tekst, int, Knoppen) {
             meldingen.push_back(tekst);
             return MR_OK;
@@ -56,7 +57,7 @@ class Toenamen : public ::testing::Test {
     }
     void TearDown() override {
         w.reset();
-        toenamestap() = NIETGEZET;
+        sessiekeuzes().toenamestap = NIETGEZET;
         naamtabel().verwijderGebruikersfuncties();
         zetMeldingHandler({});
     }
@@ -128,14 +129,14 @@ TEST_F(Toenamen, DeStapKomtUitDeStrepenEnBlijftDaarna) {
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Toenamediagram"));
     // The ticks of [-3, 3] are whole numbers.
-    EXPECT_EQ(toenamestap(), 1);
+    EXPECT_EQ(sessiekeuzes().toenamestap, 1);
     EXPECT_EQ(w->stapbox()->text(), QStringLiteral("1"));
     EXPECT_EQ(w->tabelbegin(), -3);
     w.reset();
     // A step set before is kept and shown.
-    toenamestap() = 0.5L;
+    sessiekeuzes().toenamestap = 0.5L;
     open();
-    EXPECT_EQ(toenamestap(), 0.5L);
+    EXPECT_EQ(sessiekeuzes().toenamestap, 0.5L);
     EXPECT_EQ(w->stapbox()->text(), QStringLiteral("0.5"));
 }
 
@@ -206,18 +207,18 @@ TEST_F(Toenamen, DeStapboxWeigertTeKleineStappenEnHetMinteken) {
     for (const char* fout : {"0.0001", "0", "abc"}) {
         SCOPED_TRACE(fout);
         w->stapbox()->zetinvoer(QString::fromLatin1(fout));
-        EXPECT_EQ(toenamestap(), 1);
+        EXPECT_EQ(sessiekeuzes().toenamestap, 1);
         EXPECT_EQ(w->stappen().size(), 7u);
     }
     w->stapbox()->zetinvoer(QStringLiteral("0.00011"));
-    EXPECT_EQ(toenamestap(), 0.00011L);
+    EXPECT_EQ(sessiekeuzes().toenamestap, 0.00011L);
     w->stapbox()->zetinvoer(QStringLiteral("2"));
     w->stapbox()->setFocus();
     w->stapbox()->selectAll();
     QTest::keyClick(w->stapbox(), Qt::Key_End);
     QTest::keyClick(w->stapbox(), Qt::Key_Minus);
     EXPECT_EQ(w->stapbox()->text(), QStringLiteral("2"));
-    EXPECT_EQ(toenamestap(), 2);
+    EXPECT_EQ(sessiekeuzes().toenamestap, 2);
 }
 
 TEST_F(Toenamen, TeveelStappenGevenAlleenAssenEnGrafiek) {

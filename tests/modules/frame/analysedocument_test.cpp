@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<tfunctie> formule(const char* tekst, const char* naam, bool schuif = true) {
     auto f = std::make_unique<tfunctie>(tekst);
-    f->Check(CheckOptions{.xName = "x", .yName = "y", .allowEquation = true});
+    f->Check(CheckOptions{{.xName = "x", .yName = "y", .allowEquation = true}});
     f->naam = naam;
     f->schuifparameter = schuif;
     return f;

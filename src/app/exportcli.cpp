@@ -137,7 +137,23 @@ bool isexportopdracht(const QStringList& args) {
     return args.contains(QStringLiteral("--export"));
 }
 
-int runExportCli(const QStringList& args, QTextStream& fout) {
+int runExportCli(const QStringList& args, QTextStream& terminal) {
+    // The program's messages break lines with a bare carriage return, as its
+    // message boxes show them; in a terminal that would overwrite the line.
+    struct Regels {
+        QTextStream& uit;
+        Regels& operator<<(const QString& s) {
+            uit << QString(s)
+                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            return *this;
+        }
+        Regels& operator<<(const char* s) { return *this << QString::fromUtf8(s); }
+        Regels& operator<<(char c) {
+            uit << c;
+            return *this;
+        }
+    } fout{terminal};
     Opdracht o;
     if (QString m = leesargumenten(args, o); !m.isEmpty()) {
         fout << m << '\n' << GEBRUIK;

@@ -132,6 +132,12 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("oud");
     }
+    const QString kapot = pad(QStringLiteral("kapot.grf"));
+    {
+        QFile f(kapot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geen grafiek");
+    }
     const QString x = QStringLiteral("x");
     const struct {
         QStringList args;
@@ -170,6 +176,8 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
          "kon niet worden opgeslagen"},
         {{QStringLiteral("--export"), bestaand, QStringLiteral("--formula"), QStringLiteral("1/")},
          "Formule"},
+        // The program's line break ends a line in a terminal too.
+        {{QStringLiteral("--export"), uit, kapot}, "Lumetra\nKan bestand niet laden."},
     };
     for (const auto& g : gevallen) {
         const Uitvoer u = draai(g.args);
@@ -177,8 +185,10 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
         EXPECT_EQ(u.status, 1) << wat;
         EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << wat << "\n"
                                                                    << u.fout.toStdString();
+        EXPECT_FALSE(u.fout.contains(QLatin1Char('\r'))) << wat;
     }
-    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("bestaand.png")});
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("bestaand.png"), QStringLiteral("kapot.grf")}));
     QFile f(bestaand);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "oud");

@@ -1,13 +1,13 @@
 #include "shell/help.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 
 #include <optional>
 
 #include "platform/download.h"
 #include "shell/startparameters.h"
+#include "shell/thelpform.h"
 
 namespace lumetra {
 
@@ -113,7 +113,10 @@ bool toonhelp(std::int32_t context) {
     const QUrl adres = helpadres(context);
     if (!adres.isValid()) return false;
     const auto& opener = staat().opener;
-    return opener ? opener(adres) : QDesktopServices::openUrl(adres);
+    if (opener) return opener(adres);
+    if (!adres.isLocalFile()) return openwebpagina(adres);
+    toonhelpvenster(adres);
+    return true;
 }
 
 } // namespace lumetra

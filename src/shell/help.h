@@ -1,7 +1,8 @@
 #pragma once
 // The help pages: every window's "Help" button names its help context, and
-// the page of that context opens in the user's web browser, from the help
-// site when one is set, else from the pages that ship with the program.
+// the page of that context opens: the pages that ship with the program in
+// the program's own help window, the help site (when one is set) in the
+// user's web browser.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -30,8 +31,9 @@ void zetHelpbasis(const QString& basis);
 // order they are tried. Until set: the working folder, the program's folder
 // and the installed data folder.
 void zetHelpmappen(const QStringList& mappen);
-// Who opens the address; tests look at it instead of starting a browser.
-// An empty function restores the desktop's browser.
+// Who opens the address; tests look at it instead of opening a window. An
+// empty function restores the help window for pages and the browser for the
+// web.
 void zetHelpOpener(std::function<bool(const QUrl&)> opener);
 
 // The address of a context's page: on the help site, or the shipped page as

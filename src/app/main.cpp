@@ -10,6 +10,7 @@
 #include "app/exportcli.h"
 #include "app/modules.h"
 #include "platform/melding.h"
+#include "platform/vertalingen.h"
 #include "shell/help.h"
 #include "shell/menuplaatjes.h"
 #include "shell/programma.h"
@@ -50,6 +51,7 @@ int bureaublad(int argc, char** argv, const QStringList& args) {
         return 1;
     }
     QApplication app(argc, argv);
+    laadnederlands(app);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     QApplication::setDesktopFileName(QStringLiteral("lumetra"));

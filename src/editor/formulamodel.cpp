@@ -19,6 +19,7 @@ FormuleModel::FormuleModel(std::unique_ptr<teditnode>* boom) : boom_(boom) {
 }
 
 void FormuleModel::boomVervangen() {
+    exponentgetypt_ = false;
     st_.root = root();
     st_.selectie = {};
     st_.gemarkeerd = false;
@@ -37,6 +38,7 @@ void FormuleModel::naCommando() {
 }
 
 void FormuleModel::ongedaanmaken() {
+    exponentgetypt_ = false;
     if (ongedaan_.empty()) return;
     *boom_ = std::move(ongedaan_.back());
     ongedaan_.pop_back();
@@ -44,6 +46,7 @@ void FormuleModel::ongedaanmaken() {
 }
 
 void FormuleModel::opdracht(int code) {
+    exponentgetypt_ = false;
     if (code == OPD_ONGEDAAN) {
         ongedaanmaken();
         return;
@@ -98,6 +101,7 @@ bool FormuleModel::ctrlToets(int keyCode) {
 }
 
 void FormuleModel::toets(Toets key, bool shift) {
+    exponentgetypt_ = false;
     if (!st_.kanchange) return;
     teditnode* xx = x();
     switch (key) {
@@ -157,6 +161,14 @@ void FormuleModel::toets(Toets key, bool shift) {
 
 void FormuleModel::teken(unsigned char ch) {
     if (ch == 26) return; // Ctrl+Z arrives as a character too; the key did the undo
+    // A caret typed in a text opens an exponent, as in every other formula
+    // editor; the text of the formula is the same as with the Up key.
+    if (ch == '^' && x() && x()->isTekstvak()) {
+        toets(Toets::Omhoog, false);
+        exponentgetypt_ = x() && x()->ouder && x()->ouder->soort == MACHT;
+        return;
+    }
+    if (exponentgetypt_) sluitexponent(ch);
     if (st_.gemarkeerd && ch != 8) {
         wismarkering(root());
         st_.gemarkeerd = false;
@@ -166,6 +178,25 @@ void FormuleModel::teken(unsigned char ch) {
     // Keep the tree tidy after every character, as after every command.
     opschonenVolledig(root());
     omwikkel(root());
+}
+
+void FormuleModel::sluitexponent(unsigned char ch) {
+    // x^2-3 is x² − 3 as pupils read it: an operator, a separator or a
+    // closing bracket after the exponent's text ends the exponent. A sign at
+    // its start (x^-2) stays in it, and so does all within brackets the
+    // exponent opened itself (x^(n+1)).
+    static constexpr std::string_view sluitend = "+-*/=<>;) ";
+    teditnode* t = x();
+    if (ch == 0 || sluitend.find(static_cast<char>(ch)) == std::string_view::npos || !t ||
+        !t->isTekstvak() || !t->ouder || t->ouder->soort != MACHT || t != t->ouder->laatste() ||
+        t->cursorpos != t->lengte() || t->tekst.find_first_not_of(' ') == std::string::npos)
+        return;
+    int diepte = 0;
+    for (char c : t->tekst)
+        diepte += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (diepte != 0) return;
+    naarrechts(st_, t);
+    exponentgetypt_ = false;
 }
 
 void FormuleModel::typtekst(std::string_view text) {

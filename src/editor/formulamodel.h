@@ -86,8 +86,14 @@ class FormuleModel {
     void naCommando();
     teditnode* x() const { return cursorknoop(root()); }
 
+    // Leaves an exponent that ^ opened when a character that ends it is
+    // typed at its end.
+    void sluitexponent(unsigned char ch);
+
     std::unique_ptr<teditnode>* boom_;
     EditState st_;
+    // The caret is in an exponent that ^ opened and nothing else moved it.
+    bool exponentgetypt_ = false;
     std::deque<std::unique_ptr<teditnode>> ongedaan_;
 };
 

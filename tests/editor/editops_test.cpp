@@ -75,8 +75,37 @@ INSTANTIATE_TEST_SUITE_P(
         TypCase{"abc{Shift+Left}{Shift+Left}{BS}", "lijst['a|']"},
         TypCase{"{Ctrl+\\}x", "lijst[abs['x|']]"}, TypCase{"{Ctrl+P}", "lijst['\x1e|']"},
         // Undo goes back one edit at a time.
-        TypCase{"ab{Ctrl+Z}", "lijst['a']|"},
-        TypCase{"{Ctrl+B}1{Ctrl+Z}", "lijst[breuk['' '']]|"}));
+        TypCase{"ab{Ctrl+Z}", "lijst['a']|"}, TypCase{"{Ctrl+B}1{Ctrl+Z}", "lijst[breuk['' '']]|"},
+        // ^ opens an exponent as Up does; an operator after its text ends it,
+        // a sign at its start does not.
+        TypCase{"x^2", "lijst['x' macht['2|']]"}, TypCase{"x^2-3", "lijst['x' macht['2'] '-3|']"},
+        TypCase{"x^-2+1", "lijst['x' macht['-2'] '+1|']"},
+        TypCase{"2^(n+1)-3", "lijst['2' macht['(n+1)'] '-3|']"},
+        // Up opens exponents that typing does not end.
+        TypCase{"x{Up}2-3", "lijst['x' macht['2-3|']]"}));
+
+// Typing x^2-3 as in any formula editor means what the text x^2-3 means.
+TEST_F(Typen, EenDakjeGeeftDezelfdeWaardeAlsDeTekst) {
+    struct {
+        const char* toetsen;
+        const char* tekst;
+    } const gevallen[] = {
+        {"x^2-3", "x^2-3"}, {"2^x+1", "2^x+1"}, {"x^-2+x", "x^(-2)+x"},     {"3x^2*2", "3x^2*2"},
+        {"x^2/4", "x^2/4"}, {"(x^2)", "(x^2)"}, {"2^(x+1)*3", "2^(x+1)*3"},
+    };
+    for (const auto& g : gevallen) {
+        tree = legeformule();
+        model.boomVervangen();
+        typ(g.toetsen);
+        CompileOptions o;
+        o.xName = "x";
+        const CompileResult tekst = CompileFormula(g.tekst, o);
+        ASSERT_TRUE(tekst.ok) << g.tekst;
+        for (const extended x : {-1.5L, 2.0L, 3.0L})
+            EXPECT_EQ(waarde(x).value, Evaluate(tekst.compiled, x).value)
+                << g.toetsen << " -> " << lineair() << " at " << double(x);
+    }
+}
 
 TEST_F(Typen, TypedFormulasGiveTheirValues) {
     struct Geval {

@@ -1,6 +1,7 @@
 #include "shell/tmenuform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -247,16 +248,19 @@ void Tmenuform::tekenknop(QPainter& p, int k) const {
     const int zijde = std::max(8, std::min(r.width() - 8, label.top() - r.top() - 6));
     const QRect plaatje(r.center().x() - zijde / 2, r.top() + 4, zijde, zijde);
     if (k == KNOP_MENU) {
+        // The word fills the place of a picture, as large as fits the
+        // button's width, measured on the device it is drawn on.
+        const QString woord = QStringLiteral("Hoofd");
+        const QRect vak(r.left() + 3, plaatje.top(), r.width() - 6, plaatje.height());
         QFont hf = f;
         hf.setBold(true);
-        // The word fills the place of a picture, as large as fits.
-        for (int pt = std::max(7, zijde / 2); pt > 6; --pt) {
+        for (int pt = std::max(7, zijde / 2); pt > 4; --pt) {
             hf.setPointSize(pt);
-            if (QFontMetrics(hf).horizontalAdvance(QStringLiteral("Hoofd")) <= r.width() - 6) break;
+            if (QFontMetrics(hf, p.device()).horizontalAdvance(woord) <= vak.width()) break;
         }
         p.setFont(hf);
         p.setPen(toQColor(menukleur::donkerblauw));
-        p.drawText(plaatje, Qt::AlignCenter, QStringLiteral("Hoofd"));
+        p.drawText(vak, Qt::AlignCenter | Qt::TextDontClip, woord);
         p.setFont(f);
     } else {
         p.drawImage(plaatje.topLeft(), knopplaatje(namen[k], zijde));
@@ -331,6 +335,11 @@ void Tmenuform::mouseMoveEvent(QMouseEvent* e) {
 
 void Tmenuform::leaveEvent(QEvent*) {
     setCursor(Qt::ArrowCursor);
+    // Off the window the highlight ends, as it does between the entries;
+    // into the entry's own pop-up list it stays.
+    const bool inlijst =
+        popup_->isVisible() && popup_->rect().contains(popup_->mapFromGlobal(QCursor::pos()));
+    if (spelend_ >= 0 && !inlijst) stopplay();
 }
 
 void Tmenuform::mousePressEvent(QMouseEvent* e) {

@@ -4,6 +4,8 @@
 // the question before stopping.
 #include "shell/tmenuform.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QListWidget>
 #include <QTest>
 
@@ -135,6 +137,17 @@ TEST_F(Menuvenster, DeMuisOverEenSubmenuToontZijnLijstEnSpeeltDeAnimatie) {
     QTest::mouseMove(w.get(), QPoint(w->width() / 2, 5));
     EXPECT_EQ(w->spelend(), -1);
     EXPECT_FALSE(w->popuplijst()->isVisible());
+}
+
+TEST_F(Menuvenster, HetOplichtenStoptAlsDeMuisHetVensterVerlaat) {
+    auto v = venster(NIVEAU_HOOFDMENU);
+    QTest::mouseMove(v.get(), v->keuzevlak(3).center());
+    ASSERT_EQ(v->spelend(), 3);
+    QCursor::setPos(v->mapToGlobal(QPoint(-50, -50)));
+    QEvent vertrek(QEvent::Leave);
+    QApplication::sendEvent(v.get(), &vertrek);
+    EXPECT_EQ(v->spelend(), -1);
+    EXPECT_FALSE(v->popuplijst()->isVisible());
 }
 
 TEST_F(Menuvenster, HetTitelschermGaatNaarHetHoofdmenu) {

@@ -297,12 +297,29 @@ void Tmenuform::startplay(int i) {
         popup_->setFont(f);
         const int regel = popup_->sizeHintForRow(0);
         const int hoogte = regel * popup_->count() + 2 * popup_->frameWidth();
-        const int breedte = std::max(popup_->sizeHintForColumn(0) + 24, width() / 6);
         const QRect r = vlakken_[std::size_t(i)];
-        const int x = r.center().x() < width() / 2 ? r.left() - breedte : r.right() + 1;
-        popup_->setGeometry(std::clamp(x, 0, std::max(0, width() - breedte)),
-                            std::clamp(r.bottom() - 10, 0, std::max(0, height() - hoogte)), breedte,
-                            hoogte);
+        // Beside the entry on its outer side, narrower when the room there
+        // asks for it. Where even the items' own width does not fit there,
+        // under the entry (or over it, near the bottom), along its outer
+        // edge. Never over the entry, and clear of the window's edge; always
+        // touching the entry, so the mouse can go from one to the other.
+        const int marge = std::max(4, width() / 100);
+        const bool links = r.center().x() < width() / 2;
+        const int nodig = popup_->sizeHintForColumn(0) + 24;
+        const int ruimte = links ? r.left() - marge : width() - marge - (r.right() + 1);
+        int breedte = std::max(nodig, width() / 6);
+        int x, y;
+        if (ruimte >= nodig) {
+            breedte = std::min(breedte, ruimte);
+            x = links ? r.left() - breedte : r.right() + 1;
+            y = r.bottom() - 10;
+        } else {
+            x = links ? r.left() : r.right() - breedte;
+            y = r.bottom() + 1 + hoogte <= height() - marge ? r.bottom() + 1 : r.top() - hoogte;
+        }
+        popup_->setGeometry(std::clamp(x, marge, std::max(marge, width() - breedte - marge)),
+                            std::clamp(y, marge, std::max(marge, height() - hoogte - marge)),
+                            breedte, hoogte);
         popup_->show();
         popup_->raise();
     }

@@ -31,12 +31,13 @@ class Menuvenster : public ::testing::Test {
     }
     void TearDown() override { zetMeldingHandler({}); }
 
-    std::unique_ptr<Tmenuform> venster(std::int32_t niveau, std::int32_t startniveau = 0) {
+    std::unique_ptr<Tmenuform> venster(std::int32_t niveau, std::int32_t startniveau = 0,
+                                       QSize maat = QSize(1024, 700)) {
         auto v =
             std::make_unique<Tmenuform>(programma, niveau, startniveau, [this](std::int32_t n) {
                 return bestaat.empty() || bestaat.count(n) > 0;
             });
-        v->resize(1024, 700);
+        v->resize(maat);
         v->show();
         return v;
     }
@@ -114,11 +115,15 @@ TEST_F(Menuvenster, DeMuisOverEenSubmenuToontZijnLijstEnSpeeltDeAnimatie) {
     ASSERT_TRUE(lijst->isVisible());
     EXPECT_EQ(lijst->item(0)->text(), QStringLiteral("Toenamediagram"));
     EXPECT_EQ(lijst->count(), 8);
-    // Hanging from the entry on its outer side, because it lies left of
-    // the centre line, and clear of the caption there.
-    EXPECT_LT(lijst->geometry().right(), analyse.center().x());
-    // Eight items don't fit below the last row: the list stays in the window.
-    EXPECT_TRUE(v->rect().contains(lijst->geometry()));
+    // At this width the room on the entry's outer (left) side is narrower
+    // than the items, so the list stands along that side of the entry, over
+    // it here since eight items do not fit below the bottom row.
+    EXPECT_EQ(lijst->geometry().left(), analyse.left());
+    EXPECT_LT(lijst->geometry().bottom(), analyse.top());
+    // Eight items don't fit below the last row: the list stays in the window,
+    // clear of its edges and of the entry.
+    EXPECT_TRUE(v->rect().adjusted(4, 4, -4, -4).contains(lijst->geometry()));
+    EXPECT_FALSE(lijst->geometry().intersects(analyse));
 
     // The highlighted entry is drawn white, the others light blue.
     const QImage actief = v->grab().toImage();
@@ -137,6 +142,20 @@ TEST_F(Menuvenster, DeMuisOverEenSubmenuToontZijnLijstEnSpeeltDeAnimatie) {
     QTest::mouseMove(w.get(), QPoint(w->width() / 2, 5));
     EXPECT_EQ(w->spelend(), -1);
     EXPECT_FALSE(w->popuplijst()->isVisible());
+}
+
+// Whatever the window's size, the list stands beside its entry, never over
+// it, and inside the window.
+TEST_F(Menuvenster, DeLijstBedektZijnKeuzeNietInEenSmalVenster) {
+    for (const QSize maat : {QSize(800, 600), QSize(640, 560), QSize(1600, 1000)}) {
+        auto v = venster(NIVEAU_HOOFDMENU, 0, maat);
+        const QRect analyse = v->keuzevlak(3);
+        QTest::mouseMove(v.get(), analyse.center());
+        QListWidget* lijst = v->popuplijst();
+        ASSERT_TRUE(lijst->isVisible());
+        EXPECT_FALSE(lijst->geometry().intersects(analyse)) << maat.width();
+        EXPECT_TRUE(v->rect().adjusted(4, 4, -4, -4).contains(lijst->geometry())) << maat.width();
+    }
 }
 
 TEST_F(Menuvenster, HetOplichtenStoptAlsDeMuisHetVensterVerlaat) {

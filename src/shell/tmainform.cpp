@@ -53,8 +53,11 @@ std::int32_t TmainForm::toonmenu(std::int32_t niveau, std::int32_t& terug) {
     connect(&menu, &Tmenuform::infoGevraagd, this, &TmainForm::info);
     connect(&menu, &Tmenuform::helpGevraagd, this, &TmainForm::help);
     connect(&menu, &Tmenuform::profielGevraagd, this, [this, &menu] { profieleditor(&menu); });
+    // The menu comes back where and as large as the user left it.
+    if (!menugeometrie_.isEmpty()) menu.restoreGeometry(menugeometrie_);
     if (menuhook_) QTimer::singleShot(0, &menu, [this, &menu] { menuhook_(menu); });
     menu.exec();
+    menugeometrie_ = menu.saveGeometry();
     terug = menu.terugniveau();
     return menu.menukeuze();
 }

@@ -2,6 +2,7 @@
 // The hidden main window: once start-up is complete it runs the start menu
 // loop (or opens the module named at start, without a menu), opens the
 // modules the menu chooses, and ends the program when the loop is over.
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
@@ -57,6 +58,7 @@ class TmainForm : public QObject {
     std::int32_t startniveau_ = -1;
     std::int32_t menukeuze_ = -2;
     std::function<void(Tmenuform&)> menuhook_;
+    QByteArray menugeometrie_; // where the last menu window stood
 };
 
 } // namespace lumetra

@@ -56,9 +56,12 @@ class Menulus : public ::testing::Test {
 TEST_F(Menulus, NaEenModuleKomtHetMenuTerugOpHetzelfdeNiveau) {
     TmainForm hoofd(programma, modules);
     int stap = 0;
+    std::vector<QSize> maten;
     hoofd.zetMenuHook([&](Tmenuform& m) {
         niveaus.push_back(m.niveau());
-        m.resize(1024, 700);
+        maten.push_back(m.size());
+        // The user makes the first window smaller; the later ones keep that.
+        if (stap == 0) m.resize(900, 640);
         switch (stap++) {
         case 0: // the title screen: a click on nothing, then the graphs
             klik(m, QRect(300, 300, 1, 1));
@@ -90,6 +93,8 @@ TEST_F(Menulus, NaEenModuleKomtHetMenuTerugOpHetzelfdeNiveau) {
     EXPECT_EQ(niveaus[0], NIVEAU_TITEL);
     EXPECT_EQ(niveaus[1], NIVEAU_HOOFDMENU);
     EXPECT_EQ(niveaus[2], SUBMENU_ANALYSE);
+    EXPECT_EQ(maten[1], QSize(900, 640));
+    EXPECT_EQ(maten[2], QSize(900, 640));
     EXPECT_TRUE(meldingen.isEmpty());
 }
 

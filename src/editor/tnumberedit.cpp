@@ -113,14 +113,27 @@ void tnumberedit::tekstGewijzigd(const QString& tekst) {
     // The program's own texts are already the model's; any other keeps
     // the model in step without being reported.
     if (t != model_.tekst()) model_.zetinvoer(t);
+    if (geweigerd_) {
+        geweigerd_ = false;
+        setToolTip(hint_);
+    }
     kleur();
     if (!automatic_ && isEnabled()) Q_EMIT gewijzigd();
 }
 
+void tnumberedit::weiger(const QString& reden) {
+    QApplication::beep();
+    if (!geweigerd_) hint_ = toolTip();
+    geweigerd_ = true;
+    setToolTip(reden);
+    kleur();
+}
+
 void tnumberedit::kleur() {
     QPalette p = palette();
-    const QColor achtergrond =
-        model_.correct() ? QApplication::palette(this).color(QPalette::Base) : QColor(Qt::red);
+    const QColor achtergrond = model_.correct() && !geweigerd_
+                                   ? QApplication::palette(this).color(QPalette::Base)
+                                   : QColor(Qt::red);
     if (p.color(QPalette::Base) == achtergrond) return;
     p.setColor(QPalette::Base, achtergrond);
     setPalette(p);

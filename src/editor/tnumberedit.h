@@ -56,6 +56,11 @@ class tnumberedit : public QLineEdit {
     // Sets the text as if typed: it is read, and the change is reported.
     void zetinvoer(const QString& tekst);
 
+    // The owner refuses the number the box holds (too small, out of range):
+    // the box turns red and its hint says why, until the text changes.
+    void weiger(const QString& reden);
+    bool geweigerd() const { return geweigerd_; }
+
     // One step up or down, as the key Up or Down and the spin buttons do.
     void stapOmhoog() { stap(true); }
     void stapOmlaag() { stap(false); }
@@ -85,6 +90,8 @@ class tnumberedit : public QLineEdit {
     bool editorEnabled_ = true;
     bool automatic_ = false;
     bool autoSelect_ = true;
+    bool geweigerd_ = false;
+    QString hint_; // the tooltip the box had before a refusal
 };
 
 } // namespace lumetra

@@ -186,6 +186,19 @@ TEST_F(NumberEdit, OnlyTheUsersChangesAreReported) {
     EXPECT_EQ(spy->count(), 1);
 }
 
+TEST_F(NumberEdit, ARefusedNumberIsMarkedUntilTheTextChanges) {
+    e->setToolTip(QStringLiteral("Stap"));
+    typ("0");
+    ASSERT_FALSE(rood());
+    e->weiger(QStringLiteral("Kies een getal groter dan 0"));
+    EXPECT_TRUE(rood());
+    EXPECT_EQ(e->toolTip(), QStringLiteral("Kies een getal groter dan 0"));
+    typ("5");
+    EXPECT_FALSE(e->geweigerd());
+    EXPECT_FALSE(rood());
+    EXPECT_EQ(e->toolTip(), QStringLiteral("Stap"));
+}
+
 TEST_F(NumberEdit, ABlankTextIsCorrectOnlyWhenAllowed) {
     // A new box is not shown as an error before anything is read.
     EXPECT_FALSE(rood());

@@ -483,8 +483,12 @@ void TToenameform::schuifgewijzigd(const QString& naam, extended waarde) {
 // ---- commands ------------------------------------------------------------------------
 
 void TToenameform::stapgewijzigd() {
-    if (!stap_->correct() || !(stap_->value() > MIN_TOENAMESTAP)) {
+    if (!stap_->correct()) {
         QApplication::beep();
+        return;
+    }
+    if (!(stap_->value() > MIN_TOENAMESTAP)) {
+        stap_->weiger(QStringLiteral("Kies een toename groter dan 0,0001"));
         return;
     }
     sessiekeuzes().toenamestap = stap_->value();

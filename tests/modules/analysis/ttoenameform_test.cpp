@@ -209,9 +209,16 @@ TEST_F(Toenamen, DeStapboxWeigertTeKleineStappenEnHetMinteken) {
         w->stapbox()->zetinvoer(QString::fromLatin1(fout));
         EXPECT_EQ(sessiekeuzes().toenamestap, 1);
         EXPECT_EQ(w->stappen().size(), 7u);
+        // The refused number is marked in the box, with the reason as its hint.
+        EXPECT_EQ(w->stapbox()->palette().color(QPalette::Base), QColor(Qt::red));
     }
+    w->stapbox()->zetinvoer(QStringLiteral("0.0001"));
+    EXPECT_TRUE(w->stapbox()->geweigerd());
+    EXPECT_EQ(w->stapbox()->toolTip(), "Kies een toename groter dan 0,0001");
     w->stapbox()->zetinvoer(QStringLiteral("0.00011"));
     EXPECT_EQ(sessiekeuzes().toenamestap, 0.00011L);
+    EXPECT_FALSE(w->stapbox()->geweigerd());
+    EXPECT_NE(w->stapbox()->palette().color(QPalette::Base), QColor(Qt::red));
     w->stapbox()->zetinvoer(QStringLiteral("2"));
     w->stapbox()->setFocus();
     w->stapbox()->selectAll();

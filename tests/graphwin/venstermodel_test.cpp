@@ -197,6 +197,7 @@ TEST(Venstermodel, ScrollenSchuiftHetBasisbereik) {
 TEST(Venstermodel, EenZoomrechthoekIsGroterDan15PixelsInBeideRichtingen) {
     EXPECT_FALSE(iszoomrechthoek({0, 0}, {10, 40}));
     EXPECT_FALSE(iszoomrechthoek({0, 0}, {40, 15}));
+    EXPECT_FALSE(iszoomrechthoek({50, 50}, {35, 90})); // 15 wide, either way round
     EXPECT_TRUE(iszoomrechthoek({50, 50}, {34, 90}));
 }
 

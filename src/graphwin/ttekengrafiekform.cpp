@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -30,6 +31,18 @@ namespace lumetra {
 namespace {
 
 constexpr int ANIMATIE_MS = 20;
+
+// The first entry of these menus and their submenus with this caption.
+QAction* opopschrift(const QList<QAction*>& acties, const QString& opschrift) {
+    for (QAction* a : acties) {
+        if (const QMenu* sub = a->menu()) {
+            if (QAction* gevonden = opopschrift(sub->actions(), opschrift)) return gevonden;
+        } else if (!a->isSeparator() && QString(a->text()).remove(QLatin1Char('&')) == opschrift) {
+            return a;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -85,9 +98,14 @@ Ttekengrafiekform::~Ttekengrafiekform() {
     animatietimer_.stop();
 }
 
-QAction* Ttekengrafiekform::actie(const QString& naam) const {
-    const auto it = acties_.find(naam);
-    return it == acties_.end() ? nullptr : it->second;
+QAction* Ttekengrafiekform::actie(Grafiekactie a) const {
+    QAction* q = acties_[std::size_t(a)];
+    Q_ASSERT(q);
+    return q;
+}
+
+QAction* Ttekengrafiekform::menuactie(const QString& opschrift) const {
+    return opopschrift(menuBar()->actions(), opschrift);
 }
 
 QAction* Ttekengrafiekform::knop(Grafiekknop nummer) const {
@@ -96,13 +114,15 @@ QAction* Ttekengrafiekform::knop(Grafiekknop nummer) const {
 }
 
 QAction* Ttekengrafiekform::maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
-                                      bool aanuit, const QString& sleutel) {
+                                      bool aanuit) {
     QAction* a = menu->addAction(tekst);
     a->setCheckable(aanuit);
     connect(a, &QAction::triggered, this, [doe = std::move(doe)] { doe(); });
-    QString naam = sleutel.isEmpty() ? tekst : sleutel;
-    naam.remove(QLatin1Char('&'));
-    acties_[naam] = a;
+    return a;
+}
+
+QAction* Ttekengrafiekform::houd(Grafiekactie handvat, QAction* a) {
+    acties_[std::size_t(handvat)] = a;
     return a;
 }
 
@@ -113,19 +133,19 @@ void Ttekengrafiekform::dosettings() {
     for (auto& [nummer, a] : knoppen_)
         a->setVisible(k.test(std::size_t(nummer)));
     // Button 8 decides for "Openen bestand" after button 2 did.
-    if (QAction* open = actie(QStringLiteral("knop Openen")))
-        open->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
+    actie(Grafiekactie::OpenenKnop)->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
     if (QAction* a = knop(KNOP_OPDRACHT)) a->setVisible(false);
     if (const tinstelobject* p = omgeving_.profiel) profielkeuzes(*p);
     // The curve's trace and table come and go with the function's trace,
     // and with the curves.
     const bool trace =
         knop(KNOP_TRACE)->isVisible() && (!omgeving_.profiel || omgeving_.profiel->krommen);
-    for (const char* naam : {"Trace kromme", "Tabel bij trace kromme"})
-        actie(QString::fromLatin1(naam))->setVisible(trace);
+    for (Grafiekactie a : {Grafiekactie::TraceKromme, Grafiekactie::TabelTraceKromme})
+        actie(a)->setVisible(trace);
 }
 
 void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
+    // The profile's switches name menu entries as their captions do.
     const tinstelobject* p = &profiel;
     const std::pair<const char*, bool> keuzes[] = {
         {"Nieuwe Kromme", p->krommen},        {"Somgrafiek", p->som},
@@ -133,7 +153,7 @@ void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
         {"Veel decimalen", p->veeldecimalen}, {"Opslaan", p->bewaren_bestanden},
         {"Opslaan Als", p->bewaren_bestanden}};
     for (const auto& [naam, aan] : keuzes)
-        if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(aan);
+        if (QAction* a = menuactie(QString::fromLatin1(naam))) a->setVisible(aan);
     if (QAction* a = knop(KNOP_TOENAMEN)) a->setVisible(a->isVisible() && p->toenamendiagram);
     if (QAction* a = knop(KNOP_TRACE)) a->setVisible(a->isVisible() && p->trace);
 }
@@ -142,10 +162,8 @@ void Ttekengrafiekform::prepareform() {
     zetLettergroottedelta(document().letterdelta);
     volgdocument();
     if (document().actieveindex < 0 && document().aantal() > 0) document().actieveindex = 0;
-    if (QAction* a = actie(QStringLiteral("Continue")))
-        a->setChecked(document().tracemodus == TRACE_CONTINUE);
-    if (QAction* a = actie(QStringLiteral("Stapjes")))
-        a->setChecked(document().tracemodus != TRACE_CONTINUE);
+    actie(Grafiekactie::TraceContinue)->setChecked(document().tracemodus == TRACE_CONTINUE);
+    actie(Grafiekactie::TraceStapjes)->setChecked(document().tracemodus != TRACE_CONTINUE);
     documentgewijzigd(true);
     zettitel();
 }
@@ -206,10 +224,7 @@ void Ttekengrafiekform::zetvenster(const Venster& v, bool alsbasis) {
 void Ttekengrafiekform::herteken() {
     tfunctielijst& doc = document();
     Tekenpasopties& o = vlak_->opties();
-    o.toename = actie(QStringLiteral("Toenamen diagram")) &&
-                        actie(QStringLiteral("Toenamen diagram"))->isChecked()
-                    ? doc.actieveindex
-                    : -1;
+    o.toename = knop(KNOP_TOENAMEN)->isChecked() ? doc.actieveindex : -1;
     o.lantaarnpaal = omgeving_.profiel && omgeving_.profiel->lantaarnpaal;
     vlak_->herteken();
 }
@@ -236,7 +251,7 @@ void Ttekengrafiekform::maaklijst() {
     dock_->setWidget(lijstform_);
     addDockWidget(Qt::RightDockWidgetArea, dock_);
     connect(lijstform_, &Tlijstform::actiefgewijzigd, this, [this] {
-        if (actie(QStringLiteral("Toenamen diagram"))->isChecked()) herteken();
+        if (knop(KNOP_TOENAMEN)->isChecked()) herteken();
     });
     connect(lijstform_, &Tlijstform::bewerk, this, &Ttekengrafiekform::wijzigitem);
     connect(lijstform_, &Tlijstform::verwijder, this, &Ttekengrafiekform::verwijderitem);

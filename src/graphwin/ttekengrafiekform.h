@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,6 +78,26 @@ enum Grafiekknop : int {
     KNOP_SLUITEN = 22,
 };
 
+// The window's actions that its code reaches, by handle rather than by
+// caption, so that a caption may change without anything else doing so.
+enum class Grafiekactie {
+    Openen,     // "Openen" in the file menu
+    OpenenKnop, // the toolbar's "Openen bestand", which triggers it
+    OpslaanAls,
+    XLogaritmisch,
+    YLogaritmisch,
+    RoosterGeen,
+    RoosterStippen,
+    RoosterLijnen,
+    Schuifbalken,
+    TraceContinue,
+    TraceStapjes,
+    VeelDecimalen,
+    TraceKromme,
+    TabelTraceKromme,
+};
+inline constexpr std::size_t GRAFIEKACTIES = std::size_t(Grafiekactie::TabelTraceKromme) + 1;
+
 // The help context of the window.
 inline constexpr int HELP_GRAFIEKEN = 1;
 
@@ -94,7 +116,11 @@ class Ttekengrafiekform : public QMainWindow {
 
     tfunctielijst& document() { return **omgeving_.document; }
     Tekenvlak* tekenvlak() const { return vlak_; }
-    QAction* actie(const QString& naam) const;
+    // The window's own actions; never null.
+    QAction* actie(Grafiekactie a) const;
+    // The menu entry with this caption (without "&"), the first in menu
+    // order; none when no entry has it.
+    QAction* menuactie(const QString& opschrift) const;
     QAction* knop(Grafiekknop nummer) const;
     const std::vector<TFrame1*>& schuifbalken() const { return schuiven_; }
     QListWidget* lijst() const;
@@ -180,10 +206,10 @@ class Ttekengrafiekform : public QMainWindow {
     void maaklijst();
     // The entries the profile hides.
     void profielkeuzes(const tinstelobject& profiel);
-    // An action in the menu, found again by actie() under the caption
-    // without "&", or under `sleutel` where a caption repeats.
     QAction* maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
-                       bool aanuit = false, const QString& sleutel = {});
+                       bool aanuit = false);
+    // Keeps `a` as the window's action `handvat`; returns it.
+    QAction* houd(Grafiekactie handvat, QAction* a);
 
     // After any change of the document: compile, share sliders, list,
     // sliders, picture.
@@ -231,7 +257,7 @@ class Ttekengrafiekform : public QMainWindow {
     Tlijstform* lijstform_ = nullptr;
     std::vector<QPointer<Twaardetabelform>> tabellen_;
     QToolBar* toolbar_ = nullptr;
-    std::map<QString, QAction*> acties_;
+    std::array<QAction*, GRAFIEKACTIES> acties_{};
     std::map<int, QAction*> knoppen_;
 
     Venster basis_; // the ranges at scroll position 0

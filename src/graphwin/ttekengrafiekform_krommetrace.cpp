@@ -26,14 +26,13 @@ int tracekromme(const tfunctielijst& doc) {
 } // namespace
 
 void Ttekengrafiekform::trackromme(bool aan) {
-    QAction* knop = actie(QStringLiteral("Trace kromme"));
     const int i = aan ? tracekromme(document()) : -1;
     if (aan && i < 0) {
         melding(QStringLiteral("Er is geen kromme met een begin en een eind voor t."),
                 MELDING_INFORMATIE);
         aan = false;
     }
-    if (knop) knop->setChecked(aan);
+    actie(Grafiekactie::TraceKromme)->setChecked(aan);
     // One trace at a time: the function trace gives way.
     if (aan && trace_) trace(false);
     krommetrace_ = aan;
@@ -66,7 +65,7 @@ void Ttekengrafiekform::vernieuwkrommetrace() {
     if (!krommetrace_ || !traceerbaar(k)) {
         // The curve went, or lost its range of t.
         krommetrace_ = false;
-        if (QAction* a = actie(QStringLiteral("Trace kromme"))) a->setChecked(false);
+        actie(Grafiekactie::TraceKromme)->setChecked(false);
         vlak_->zettrace({});
         return;
     }

@@ -248,8 +248,8 @@ void Ttekengrafiekform::allesverwijderen() {
     *omgeving_.document =
         std::make_unique<tfunctielijst>(a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
     volgdocument();
-    for (const char* naam : {"x-as logaritmisch", "y-as logaritmisch"})
-        actie(QString::fromLatin1(naam))->setChecked(false);
+    for (Grafiekactie a : {Grafiekactie::XLogaritmisch, Grafiekactie::YLogaritmisch})
+        actie(a)->setChecked(false);
     zettitel();
     documentgewijzigd(true);
 }

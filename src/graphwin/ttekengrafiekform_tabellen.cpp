@@ -50,7 +50,7 @@ void Ttekengrafiekform::openwaardetabel(const Tabelbegin& begin, bool horizontaa
     tabel->zetitem(item);
     tabel->setAttribute(Qt::WA_DeleteOnClose);
     connect(tabel, &Twaardetabelform::veeldecimalengewijzigd, this, [this](bool aan) {
-        if (QAction* a = actie(QStringLiteral("Veel decimalen"))) a->setChecked(aan);
+        actie(Grafiekactie::VeelDecimalen)->setChecked(aan);
         veeldecimalen(aan);
     });
     tabellen_.push_back(tabel);

@@ -12,18 +12,13 @@
 #include <functional>
 #include <vector>
 
+#include "graphwin/grafiektrace.h"
 #include "platform/bgr.h"
 #include "plot/grafiektekenen.h"
 
 namespace lumetra {
 
 class tfunctielijst;
-
-// A traced point with its balloon.
-struct Tracepunt {
-    QPoint punt;
-    QStringList regels;
-};
 
 class Tekenvlak : public QWidget {
     Q_OBJECT

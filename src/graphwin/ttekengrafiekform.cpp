@@ -351,21 +351,10 @@ void Ttekengrafiekform::keyPressEvent(QKeyEvent* e) {
             animatietimer_.start();
         return;
     }
-    if (krommetrace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-        // One step of t along the traced curve.
-        if (const tkromme* k = document().kromme(krommeindex_)) {
-            const extended stap = (k->tmax - k->tmin) / KROMMESTAPPEN;
-            tracet_ += e->key() == Qt::Key_Left ? -stap : stap;
-            vernieuwkrommetrace();
-        }
-        return;
-    }
-    if (trace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-        // One keyboard step along the traced graph.
-        const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
-        const int kolom = tracekolom_ < 0 ? vlak_->width() / 2 : tracekolom_;
-        const extended x = a.xwaarde(kolom) + (e->key() == Qt::Key_Left ? -stap_ : stap_);
-        traceop(schermcoord(a.kolom(x)));
+    // The arrows move a trace one step along its graph or curve.
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+        trace_.pijltoets(e->key() == Qt::Key_Left, document(), tracebeeld())) {
+        vernieuwtrace();
         return;
     }
     QMainWindow::keyPressEvent(e);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "graphwin/grafiektrace.h"
 #include "graphwin/tekenvlak.h"
 #include "graphwin/waardetabel.h"
 #include "plot/functielijst.h"
@@ -163,8 +164,8 @@ class Ttekengrafiekform : public QMainWindow {
     void trackromme(bool aan);
     void krommetraceop(QPoint p);
     void krommetabel();
-    int getraceerdekromme() const { return krommetrace_ ? krommeindex_ : -1; }
-    extended tracet() const { return tracet_; }
+    int getraceerdekromme() const { return trace_.kromme(); }
+    extended tracet() const { return trace_.t(); }
     void veeldecimalen(bool aan);
     void toonschuifbalken(bool aan);
     void toonlijst(bool aan);
@@ -190,7 +191,7 @@ class Ttekengrafiekform : public QMainWindow {
     const Venster& venster() const { return vlak_->venster(); }
     extended stap() const { return stap_; }
     int decimalen() const { return decimalen_; }
-    std::optional<Grafiek> getraceerd() const { return traceerd_; }
+    std::optional<Grafiek> getraceerd() const { return trace_.traceerd(); }
 
   Q_SIGNALS:
     void gesloten();
@@ -230,7 +231,12 @@ class Ttekengrafiekform : public QMainWindow {
     void volgdocument();
     void vernieuwschuiven();
     void schuifgewijzigd(const QString& naam, extended waarde);
+    // The trace's balloons anew, and its buttons as the trace is.
     void vernieuwtrace();
+    void toontracestand();
+    // Nothing is traced any more: the items went or the document did.
+    void traceloslaten();
+    Tracebeeld tracebeeld() const;
     void zettitel();
     void stopanimatie();
     void animatiestap();
@@ -272,14 +278,7 @@ class Ttekengrafiekform : public QMainWindow {
     int textboxsleep_ = -1;
     QPoint laatsteklik_{-1, -1};
 
-    // Trace.
-    bool trace_ = false;
-    int tracekolom_ = -1;
-    std::optional<Grafiek> traceerd_;
-    bool krommetrace_ = false;
-    int krommeindex_ = -1;
-    extended tracet_ = NIETGEZET;
-    void vernieuwkrommetrace();
+    Grafiektrace trace_;
     // A value table window of the shown graphs, or of item `item` only.
     void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
 

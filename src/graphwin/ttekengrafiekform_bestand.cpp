@@ -26,9 +26,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
         document().registreer();
         return false;
     }
-    traceerd_.reset();
-    trackromme(false);
-    vlak_->zettrace({});
+    traceloslaten();
     *omgeving_.document = std::move(g.document);
     volgdocument();
     tfunctielijst& doc = document();

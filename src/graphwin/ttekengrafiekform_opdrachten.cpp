@@ -203,8 +203,10 @@ void Ttekengrafiekform::verwijderitem(int index) {
         return;
     }
     // Items after it move up a place: a trace on any of them starts again.
-    if (traceerd_ && traceerd_->index >= index) traceerd_.reset();
-    if (krommetrace_ && krommeindex_ >= index) trackromme(false);
+    if (trace_.itemverwijderd(index)) {
+        toontracestand();
+        vlak_->zettrace({});
+    }
     if (doc.actieveindex >= doc.aantal()) doc.actieveindex = doc.aantal() - 1;
     documentgewijzigd(false);
 }
@@ -218,9 +220,7 @@ void Ttekengrafiekform::verwijderalleitems() {
         for (int i = doc.aantal() - 1; i >= 0; --i)
             if (doc.verwijder(i).empty()) weg = true;
     }
-    traceerd_.reset();
-    trackromme(false);
-    vlak_->zettrace({});
+    traceloslaten();
     doc.actieveindex = doc.aantal() > 0 ? 0 : -1;
     documentgewijzigd(false);
 }
@@ -242,9 +242,7 @@ void Ttekengrafiekform::allesverwijderen() {
         a.asdikte = p->dikteassen;
         a.rastersoort = p->lijn;
     }
-    traceerd_.reset();
-    trackromme(false);
-    vlak_->zettrace({});
+    traceloslaten();
     *omgeving_.document =
         std::make_unique<tfunctielijst>(a, omgeving_.profiel ? omgeving_.profiel->diktegrafiek : 1);
     volgdocument();

@@ -85,7 +85,8 @@ void Ttekengrafiekform::uitkomst() {
     const int i = doc.actieveindex >= 0 && doc.actieveindex < doc.aantal() ? doc.actieveindex : 0;
     Uitkomstopties o;
     o.decimalen = uitkomstdecimalen(true, decimalen_, veeldecimalen_);
-    o.familielid = traceerd_ && traceerd_->index == i ? traceerd_->lid : 0;
+    const std::optional<Grafiek>& g = trace_.traceerd();
+    o.familielid = g && g->index == i ? g->lid : 0;
     Tuitkomstform dialoog(doc.item(i), doc.asnamen(), o, this);
     dialoog.exec();
 }

@@ -26,6 +26,7 @@ class Tekenvlak : public QWidget {
     explicit Tekenvlak(QWidget* parent = nullptr);
 
     void zetdocument(tfunctielijst* doc) { doc_ = doc; }
+    tfunctielijst* document() const { return doc_; }
     // The ranges shown; a redraw is needed to show them.
     void zetvenster(const Venster& v) { venster_ = v; }
     const Venster& venster() const { return venster_; }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,8 +30,6 @@
 namespace lumetra {
 
 namespace {
-
-constexpr int ANIMATIE_MS = 20;
 
 // The first entry of these menus and their submenus with this caption.
 QAction* opopschrift(const QList<QAction*>& acties, const QString& opschrift) {
@@ -82,8 +81,8 @@ Ttekengrafiekform::Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent)
     connect(vlak_, &Tekenvlak::losgelaten, this, &Ttekengrafiekform::losgelaten);
     connect(vlak_, &Tekenvlak::getekend, this, &Ttekengrafiekform::gekend);
 
-    animatietimer_.setInterval(ANIMATIE_MS);
-    connect(&animatietimer_, &QTimer::timeout, this, &Ttekengrafiekform::animatiestap);
+    animatie_ = std::make_unique<Grafiekanimatie>(*vlak_);
+    connect(animatie_.get(), &Grafiekanimatie::gestopt, this, &Ttekengrafiekform::animatiegestopt);
 
     maakmenus();
     maaktoolbar();
@@ -95,7 +94,6 @@ Ttekengrafiekform::~Ttekengrafiekform() {
     // window's own members are gone, so nobody may listen any more.
     for (QObject* kind : findChildren<QObject*>())
         kind->disconnect(this);
-    animatietimer_.stop();
 }
 
 QAction* Ttekengrafiekform::actie(Grafiekactie a) const {
@@ -235,7 +233,7 @@ void Ttekengrafiekform::gekend() {
     decimalen_ = decimalenvoorbereik(v.xmax - v.xmin);
     // A table panel opened now starts where a value table would.
     lijstform_->zettabelbegin({v.xmin, stap_ * 10});
-    if (!vlak_->resultaat().melding.empty() && !animatietimer_.isActive())
+    if (!vlak_->resultaat().melding.empty() && !animatie_->loopt())
         QTimer::singleShot(0, this, [this, m = vlak_->resultaat().melding] {
             melding(QString::fromStdString(cp1252ToUtf8(m)), MELDING_WAARSCHUWING);
         });
@@ -310,8 +308,7 @@ void Ttekengrafiekform::vernieuwschuiven() {
     for (TFrame1* s : schuiven_)
         s->deleteLater();
     schuiven_.clear();
-    bewegendenaam_.clear();
-    vlak_->zetbewegend({});
+    animatie_->vergeetschuif();
     tfunctielijst& doc = document();
     for (TFrame1* balk : maakschuifbalken(doc, centralWidget())) {
         schuifruimte_->addWidget(balk);
@@ -326,31 +323,13 @@ void Ttekengrafiekform::schuifgewijzigd(const QString& naam, extended waarde) {
     const std::string n = utf8ToCp1252(naam.toStdString());
     doc.zetschuifwaarde(n, waarde);
     vernieuwtabellen();
-    if (naam != bewegendenaam_) {
-        bewegendenaam_ = naam;
-        // From now on only the items that use this slider are drawn again.
-        vlak_->zetbewegend([this, n](int i) {
-            titem& it = document().item(i);
-            if (!it.schuifparameter()) return false;
-            for (const Parameter& p : it.parameters())
-                if (p.naam == n) return true;
-            return false;
-        });
-        return;
-    }
-    vlak_->hertekenbewegend();
+    animatie_->schuifbewogen(naam);
 }
 
 // ---- keys ----
 
 void Ttekengrafiekform::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space && animatiedeel_ > 0) {
-        if (animatietimer_.isActive())
-            animatietimer_.stop();
-        else
-            animatietimer_.start();
-        return;
-    }
+    if (e->key() == Qt::Key_Space && animatie_->pauzeerofhervat()) return;
     // The arrows move a trace one step along its graph or curve.
     if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
         trace_.pijltoets(e->key() == Qt::Key_Left, document(), tracebeeld())) {

@@ -7,7 +7,6 @@
 // of what is shown (the ranges, the trace, the sliders).
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 #include <cstddef>
@@ -17,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "graphwin/grafiekanimatie.h"
 #include "graphwin/grafiektrace.h"
 #include "graphwin/tekenvlak.h"
 #include "graphwin/waardetabel.h"
@@ -239,9 +239,8 @@ class Ttekengrafiekform : public QMainWindow {
     Tracebeeld tracebeeld() const;
     void zettitel();
     void stopanimatie();
-    void animatiestap();
-    // Where the animated graphs have got to, as arrow heads.
-    std::vector<QLineF> animatiepijlen();
+    // Everything waits for a running animation; when it stops, it all comes back.
+    void animatiegestopt();
     bool vraagnamen();
     void meldstatus(const QString& tekst);
 
@@ -282,10 +281,8 @@ class Ttekengrafiekform : public QMainWindow {
     // A value table window of the shown graphs, or of item `item` only.
     void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
 
-    // Animation.
-    QTimer animatietimer_;
-    double animatiedeel_ = 0;
-    QString bewegendenaam_; // the slider whose items are drawn on their own
+    // Made with the paint box, and gone before it.
+    std::unique_ptr<Grafiekanimatie> animatie_;
     bool sluitbezig_ = false;
 };
 

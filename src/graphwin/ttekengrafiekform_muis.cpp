@@ -33,7 +33,7 @@ int Ttekengrafiekform::textboxop(QPoint p) const {
 }
 
 void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
-    if (animatietimer_.isActive()) return;
+    if (animatie_->loopt()) return;
     // Ctrl with the left button is the right button of a one-button mouse.
     const bool rechts =
         knop == Qt::RightButton || (knop == Qt::LeftButton && (toetsen & Qt::ControlModifier));
@@ -80,7 +80,7 @@ void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModi
 }
 
 void Ttekengrafiekform::bewogen(QPoint p, Qt::MouseButtons knoppen) {
-    if (animatietimer_.isActive()) return;
+    if (animatie_->loopt()) return;
     if (knoppen & Qt::LeftButton) {
         if (rechthoekbezig_) {
             vlak_->zetzoomrechthoek(iszoomrechthoek(druk_, p) ? QRect(druk_, p) : QRect());

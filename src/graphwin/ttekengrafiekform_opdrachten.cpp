@@ -410,78 +410,27 @@ void Ttekengrafiekform::animatie(bool aan) {
         stopanimatie();
         return;
     }
-    tfunctielijst& doc = document();
-    if (doc.aantal() == 0) {
+    if (document().aantal() == 0) {
         knop(KNOP_ANIMATIE)->setChecked(false);
         return;
     }
     vlak_->zettrace({});
-    animatiedeel_ = 0;
     // Everything but the animation's button and Space waits for it.
     menuBar()->setEnabled(false);
     for (auto& [nummer, a] : knoppen_)
         if (nummer != KNOP_ANIMATIE) a->setEnabled(false);
-    const bool een = doc.animeereen;
-    const int actief = doc.actieveindex;
-    vlak_->zetbewegend([een, actief](int i) { return !een || i == actief; });
-    vlak_->opties().deel = 0;
-    vlak_->hertekenbewegend();
-    animatietimer_.start();
-}
-
-void Ttekengrafiekform::animatiestap() {
-    const int snelheid = std::max(1, document().animatiesnelheid); // a stored 0 must not divide
-    animatiedeel_ = std::min(1.0, animatiedeel_ + 1.0 / (100.0 * snelheid));
-    vlak_->opties().deel = animatiedeel_;
-    vlak_->hertekenbewegend();
-    vlak_->zetpijlen(animatiepijlen());
-    if (animatiedeel_ >= 1) stopanimatie();
-}
-
-std::vector<QLineF> Ttekengrafiekform::animatiepijlen() {
-    tfunctielijst& doc = document();
-    const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
-    const Venster& v = vlak_->resultaat().venster;
-    auto scherm = [&](extended x, extended y) {
-        if (v.xlog) x = std::log(x);
-        if (v.ylog) y = std::log(y);
-        return QPointF(double(a.kolom(x)), double(a.rij(y)));
-    };
-    std::vector<QLineF> pijlen;
-    for (int i = 0; i < doc.aantal(); ++i) {
-        titem& it = doc.item(i);
-        if (!it.tonen() || (doc.animeereen && i != doc.actieveindex)) continue;
-        it.ZetParameterwaarden(0);
-        // The end reached and a point a little before it give the direction.
-        if (tfunctie* f = it.functie()) {
-            const extended x1 = v.xmin + extended(animatiedeel_) * (v.xmax - v.xmin);
-            const extended x0 = x1 - (v.xmax - v.xmin) / 200;
-            const Evaluation y0 = f->Evaluate(x0), y1 = f->Evaluate(x1);
-            if (y0.defined && y1.defined)
-                pijlen.emplace_back(scherm(x0, y0.value), scherm(x1, y1.value));
-        } else if (tkromme* k = it.kromme(); k && isgezet(k->tmin) && isgezet(k->tmax)) {
-            const extended t1 = k->tmin + extended(animatiedeel_) * (k->tmax - k->tmin);
-            const auto p0 = k->Evaluate(t1 - (k->tmax - k->tmin) / 200), p1 = k->Evaluate(t1);
-            if (p0.defined && p1.defined)
-                pijlen.emplace_back(scherm(p0.x, p0.y), scherm(p1.x, p1.y));
-        }
-    }
-    return pijlen;
+    animatie_->start();
 }
 
 void Ttekengrafiekform::stopanimatie() {
-    if (!animatietimer_.isActive() && animatiedeel_ == 0) return;
-    animatietimer_.stop();
-    animatiedeel_ = 0;
-    vlak_->opties().deel = 1;
-    vlak_->zetpijlen({});
+    animatie_->stop();
+}
+
+void Ttekengrafiekform::animatiegestopt() {
     menuBar()->setEnabled(true);
     for (auto& [nummer, a] : knoppen_)
         a->setEnabled(true);
     if (QAction* a = knop(KNOP_ANIMATIE)) a->setChecked(false);
-    bewegendenaam_.clear();
-    vlak_->zetbewegend({});
-    vlak_->herteken();
 }
 
 } // namespace lumetra

@@ -207,6 +207,9 @@ class Ttekengrafiekform : public QMainWindow {
     void maaklijst();
     // The entries the profile hides.
     void profielkeuzes(const tinstelobject& profiel);
+    // The dialogs follow the program's profile, or the default one when the
+    // program gave none.
+    const tinstelobject& profielofstandaard() const;
     QAction* maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
                        bool aanuit = false);
     // Keeps `a` as the window's action `handvat`; returns it.
@@ -225,6 +228,8 @@ class Ttekengrafiekform : public QMainWindow {
     void vernieuwlijst();
     // The value tables show their values anew.
     void vernieuwtabellen();
+    // A value table window of the shown graphs, or of item `item` only.
+    void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
     // The paint box, the list and the value tables take the document the
     // window holds now: at once after it was replaced, before anything can
     // draw from the old one.
@@ -239,7 +244,7 @@ class Ttekengrafiekform : public QMainWindow {
     Tracebeeld tracebeeld() const;
     void zettitel();
     void stopanimatie();
-    // Everything waits for a running animation; when it stops, it all comes back.
+    // The menus and buttons that waited for the animation come back.
     void animatiegestopt();
     bool vraagnamen();
     void meldstatus(const QString& tekst);
@@ -277,13 +282,10 @@ class Ttekengrafiekform : public QMainWindow {
     int textboxsleep_ = -1;
     QPoint laatsteklik_{-1, -1};
 
+    // What the trace follows and where.
     Grafiektrace trace_;
-    // A value table window of the shown graphs, or of item `item` only.
-    void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
-
     // Made with the paint box, and gone before it.
     std::unique_ptr<Grafiekanimatie> animatie_;
-    bool sluitbezig_ = false;
 };
 
 } // namespace lumetra

@@ -16,6 +16,19 @@
 
 namespace lumetra {
 
+namespace {
+
+// With new names for the axes the formulas and curves written in the old
+// ones go; the tables stay, their points do not depend on the names.
+void neemassen(tfunctielijst& doc, const t_assen& assen, bool namengewijzigd) {
+    if (namengewijzigd)
+        for (int i = doc.aantal() - 1; i >= 0; --i)
+            if (!doc.functie(i) || !doc.functie(i)->IsTabel()) doc.verwijder(i);
+    doc.assen = assen;
+}
+
+} // namespace
+
 void Ttekengrafiekform::asseninstellen() {
     stopanimatie();
     tfunctielijst& doc = document();
@@ -26,10 +39,7 @@ void Ttekengrafiekform::asseninstellen() {
     t_assen assen = doc.assen;
     const Asuitkomst u = assenInstellen(assen, o, this);
     if (!u.geaccepteerd) return;
-    if (u.namengewijzigd)
-        for (int i = doc.aantal() - 1; i >= 0; --i)
-            if (!doc.functie(i) || !doc.functie(i)->IsTabel()) doc.verwijder(i);
-    doc.assen = assen;
+    neemassen(doc, assen, u.namengewijzigd);
     doc.autobereik();
     knop(KNOP_TOENAMEN)->setChecked(false);
     documentgewijzigd(true);
@@ -44,10 +54,7 @@ void Ttekengrafiekform::namenassen() {
     t_assen assen = doc.assen;
     const Asuitkomst u = namenAssenOpgeven(assen, o, this);
     if (!u.geaccepteerd) return;
-    if (u.namengewijzigd)
-        for (int i = doc.aantal() - 1; i >= 0; --i)
-            if (!doc.functie(i) || !doc.functie(i)->IsTabel()) doc.verwijder(i);
-    doc.assen = assen;
+    neemassen(doc, assen, u.namengewijzigd);
     documentgewijzigd(false);
 }
 

@@ -14,6 +14,11 @@
 
 namespace lumetra {
 
+const tinstelobject& Ttekengrafiekform::profielofstandaard() const {
+    static const tinstelobject standaard;
+    return omgeving_.profiel ? *omgeving_.profiel : standaard;
+}
+
 void Ttekengrafiekform::itemklaar(int i) {
     tfunctielijst& doc = document();
     doc.deelschuif(i);
@@ -55,8 +60,7 @@ static bool toondefform(Tdefform3& dialoog, QWidget* venster, const tinstelobjec
 void Ttekengrafiekform::nieuwvoorschrift() {
     stopanimatie();
     tfunctielijst& doc = document();
-    static const tinstelobject standaard;
-    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    const tinstelobject& profiel = profielofstandaard();
     tfunctie nieuw;
     nieuw.naam = doc.volgendenaam();
     Tdefform3 dialoog(profiel, this);
@@ -89,8 +93,7 @@ void Ttekengrafiekform::wijzigitem(int index) {
         if (tabelinvoer(doc, index, this) >= 0) itemklaar(index);
         return;
     }
-    static const tinstelobject standaard;
-    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    const tinstelobject& profiel = profielofstandaard();
     Tdefform3 dialoog(profiel, this);
     Defformstand stand;
     stand.nieuw = false;
@@ -126,8 +129,7 @@ static bool toontweefun(TtweefunForm& dialoog, QWidget* venster, const tinstelob
 }
 
 void Ttekengrafiekform::wijzigkromme(int index, tkromme& k) {
-    static const tinstelobject standaard;
-    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    const tinstelobject& profiel = profielofstandaard();
     tfunctielijst& doc = document();
     TtweefunForm dialoog(profiel, this);
     Tweefunstand stand;
@@ -158,8 +160,7 @@ void Ttekengrafiekform::nieuwekromme() {
         melding(QStringLiteral("Bij krommen is t-as niet toegestaan"), MELDING_WAARSCHUWING);
         return;
     }
-    static const tinstelobject standaard;
-    const tinstelobject& profiel = omgeving_.profiel ? *omgeving_.profiel : standaard;
+    const tinstelobject& profiel = profielofstandaard();
     tfunctielijst& doc = document();
     TtweefunForm dialoog(profiel, this);
     Tweefunstand stand;

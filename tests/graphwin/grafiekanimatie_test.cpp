@@ -19,19 +19,11 @@ namespace {
 
 constexpr extended PI = 3.141592653589793238462643383279502884L;
 
-std::unique_ptr<tfunctie> functie(const char* tekst) {
-    auto f = std::make_unique<tfunctie>(tekst);
-    CheckOptions o;
-    o.xName = "x";
-    EXPECT_TRUE(f->Check(o)) << tekst;
-    return f;
-}
-
 class Animatietest : public ::testing::Test {
   protected:
     void SetUp() override {
         doc.assen.xnaam = "x", doc.assen.ynaam = "y";
-        doc.voegtoe(functie("x/2"));
+        doc.voegtoe(test::maakfunctie("x/2"));
         doc.registreer();
         vlak.resize(240, 180);
         vlak.zetdocument(&doc);
@@ -99,7 +91,7 @@ TEST_F(Animatietest, SpatiePauzeertPasNaDeEersteStap) {
 TEST_F(Animatietest, DePijlpuntenStaanWaarDeGrafiekenZijn) {
     // x/2 from the left, the unit circle from t = 0, and a hidden 2x.
     doc.voegtoe(test::maakkromme("cos(t)", "sin(t)", 0, 2 * PI));
-    doc.voegtoe(functie("2x"));
+    doc.voegtoe(test::maakfunctie("2x"));
     doc.functie(2)->tonen = false;
     doc.registreer();
     const schermafbeelding a = test::vierkant();

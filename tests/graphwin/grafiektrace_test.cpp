@@ -18,24 +18,16 @@ namespace {
 
 constexpr extended PI = 3.141592653589793238462643383279502884L;
 
-std::unique_ptr<tfunctie> functie(const char* tekst) {
-    auto f = std::make_unique<tfunctie>(tekst);
-    CheckOptions o;
-    o.xName = "x";
-    EXPECT_TRUE(f->Check(o)) << tekst;
-    return f;
-}
-
 class Grafiektracetest : public ::testing::Test {
   protected:
     // x, 2x, the unit circle for t from 0 to 2π (the active item), 3x; on
     // 64 pixels a unit with the origin at (320, 320), in steps of 0.1.
     static void vul(tfunctielijst& d) {
         d.assen.xnaam = "x", d.assen.ynaam = "y";
-        d.voegtoe(functie("x"));
-        d.voegtoe(functie("2x"));
+        d.voegtoe(test::maakfunctie("x"));
+        d.voegtoe(test::maakfunctie("2x"));
         d.voegtoe(test::maakkromme("cos(t)", "sin(t)", 0, 2 * PI));
-        d.voegtoe(functie("3x"));
+        d.voegtoe(test::maakfunctie("3x"));
         d.actieveindex = 2;
         d.registreer();
     }
@@ -163,8 +155,8 @@ TEST_F(Grafiektracetest, EenKrommeDieZijnBereikVerliestBeeindigtDeTrace) {
 TEST_F(Grafiektracetest, AlleGrafiekenOfEenFamilielidKrijgenHunBallon) {
     tfunctielijst familie;
     familie.assen.xnaam = "x", familie.assen.ynaam = "y";
-    familie.voegtoe(functie("x"));
-    familie.voegtoe(functie("c x^2"));
+    familie.voegtoe(test::maakfunctie("x"));
+    familie.voegtoe(test::maakfunctie("c x^2"));
     familie.functie(1)->schuifparameter = false;
     familie.functie(1)->aantalkopieen = 3; // c = 1, 2, 3
     familie.registreer();

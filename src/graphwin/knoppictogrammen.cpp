@@ -12,7 +12,7 @@
 #include <numbers>
 
 #include "platform/colors.h"
-#include "shell/menuplaatjes.h"
+#include "platform/huiskleuren.h"
 
 namespace lumetra {
 
@@ -20,12 +20,12 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-const QColor donker = toQColor(menukleur::donkerblauw);
-const QColor blauw = toQColor(menukleur::blauw);
-const QColor lichtblauw = toQColor(menukleur::lichtblauw);
-const QColor oranje = toQColor(menukleur::oranje);
+const QColor donker = toQColor(huiskleur::donkerblauw);
+const QColor blauw = toQColor(huiskleur::blauw);
+const QColor lichtblauw = toQColor(huiskleur::lichtblauw);
+const QColor oranje = toQColor(huiskleur::oranje);
 const QColor wit(255, 255, 255);
-// Colours of the pictures beyond the menu's.
+// Colours of the pictures beyond the program's own.
 const QColor asKleur(98, 118, 150);
 const QColor zachtOranje(253, 208, 158);
 const QColor donkerOranje(196, 96, 10);

@@ -4,9 +4,9 @@
 //
 // Every picture shows what its command does for the pupil: a small graph
 // with a plus for a new formula, a magnifier for zooming, a hand for
-// dragging. They share the start menu's colours (dark blue lines, light blue
-// surfaces, blue graphs, orange accents) so that the windows look like one
-// program.
+// dragging. They are drawn in the program's own colours (dark blue lines,
+// light blue surfaces, blue graphs, orange accents; platform/huiskleuren.h),
+// as the start menu is, so that the windows look like one program.
 #include <QCursor>
 #include <QIcon>
 #include <QImage>

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "platform/colors.h"
-#include "shell/menuplaatjes.h"
+#include "platform/huiskleuren.h"
 
 namespace lumetra {
 
 QColor plaatjeKromme() {
-    return toQColor(menukleur::blauw);
+    return toQColor(huiskleur::blauw);
 }
 QColor plaatjePunt() {
-    return toQColor(menukleur::oranje);
+    return toQColor(huiskleur::oranje);
 }
 QColor plaatjeAs() {
     return QColor(98, 118, 150);

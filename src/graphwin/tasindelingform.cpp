@@ -10,7 +10,7 @@
 #include "editor/tnumberedit.h"
 #include "graphwin/asvoorbeeld.h"
 #include "graphwin/dialoogknoppen.h"
-#include "platform/melding.h"
+#include "graphwin/getalvakken.h"
 #include "platform/radiogroup.h"
 
 namespace lumetra {
@@ -133,18 +133,11 @@ void Tasindelingform::gewijzigd() {
 }
 
 void Tasindelingform::accept() {
-    const std::pair<tnumberedit*, const char*> vakken[] = {
-        {x_.interval, "Lengte interval horizontale as niet correct"},
-        {x_.begin, "Beginpunt horizontale as niet correct"},
-        {y_.interval, "Lengte interval verticale as niet correct"},
-        {y_.begin, "Beginpunt verticale as niet correct"},
-    };
-    for (auto [vak, tekst] : vakken) {
-        if (vak->correct()) continue;
-        melding(QString::fromLatin1(tekst), MELDING_WAARSCHUWING);
-        vak->setFocus();
+    if (!getalvakkencorrect({{x_.interval, "Lengte interval horizontale as niet correct"},
+                             {x_.begin, "Beginpunt horizontale as niet correct"},
+                             {y_.interval, "Lengte interval verticale as niet correct"},
+                             {y_.begin, "Beginpunt verticale as niet correct"}}))
         return;
-    }
     lees(assen_);
     QDialog::accept();
 }

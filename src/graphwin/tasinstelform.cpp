@@ -11,6 +11,7 @@
 #include "editor/tnumberedit.h"
 #include "graphwin/asvoorbeeld.h"
 #include "graphwin/dialoogknoppen.h"
+#include "graphwin/getalvakken.h"
 #include "graphwin/tasindelingform.h"
 #include "graphwin/tasnamenform.h"
 #include "platform/melding.h"
@@ -134,19 +135,15 @@ void Tasinstelform::asindeling() {
 }
 
 void Tasinstelform::accept() {
-    const std::pair<tnumberedit*, const char*> vakken[] = {
-        {links_, "Begin horizontale as niet correct"},
-        {rechts_, "Eind horizontale as niet correct"},
-        {onder_, "Onderkant verticale as niet correct"},
-        {boven_, "Bovenkant verticale as niet correct"},
-    };
+    if (!getalvakkencorrect({{links_, "Begin horizontale as niet correct"},
+                             {rechts_, "Eind horizontale as niet correct"},
+                             {onder_, "Onderkant verticale as niet correct"},
+                             {boven_, "Bovenkant verticale as niet correct"}}))
+        return;
     auto weiger = [](const char* tekst, tnumberedit* vak) {
         melding(QString::fromLatin1(tekst), MELDING_WAARSCHUWING);
         vak->setFocus();
     };
-    for (auto [vak, tekst] : vakken) {
-        if (!vak->correct()) return weiger(tekst, vak);
-    }
     const extended l = links_->value(), r = rechts_->value();
     if (std::fabs(l - r) < KLEINSTE_BEREIK) return weiger("Kies groter domein of bereik", links_);
     if (gevuld(links_) && gevuld(rechts_) && r < l + KLEINSTE_VERSCHIL)

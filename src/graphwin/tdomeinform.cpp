@@ -8,6 +8,7 @@
 #include "editor/functie.h"
 #include "editor/tnumberedit.h"
 #include "graphwin/dialoogknoppen.h"
+#include "graphwin/getalvakken.h"
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "plot/assen.h"
@@ -67,16 +68,9 @@ Tdomeinform::Tdomeinform(const tfunctie& f, QWidget* parent)
 }
 
 void Tdomeinform::accept() {
-    const std::pair<tnumberedit*, const char*> vakken[] = {
-        {van_, "Begin domein niet correct"},
-        {tot_, "Eind domein niet correct"},
-    };
-    for (auto [vak, tekst] : vakken) {
-        if (vak->correct()) continue;
-        melding(QString::fromLatin1(tekst), MELDING_WAARSCHUWING);
-        vak->setFocus();
+    if (!getalvakkencorrect(
+            {{van_, "Begin domein niet correct"}, {tot_, "Eind domein niet correct"}}))
         return;
-    }
     const bool metvan = !van_->leeginvoer(), mettot = !tot_->leeginvoer();
     if (metvan && mettot && van_->value() >= tot_->value()) {
         melding(QStringLiteral("Kies linkerkant domein < rechterkant"), MELDING_WAARSCHUWING);

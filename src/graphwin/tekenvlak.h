@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "graphwin/grafiektrace.h"
 #include "platform/bgr.h"
 #include "plot/grafiektekenen.h"
 
@@ -19,18 +20,13 @@ namespace lumetra {
 
 class tfunctielijst;
 
-// A traced point with its balloon.
-struct Tracepunt {
-    QPoint punt;
-    QStringList regels;
-};
-
 class Tekenvlak : public QWidget {
     Q_OBJECT
   public:
     explicit Tekenvlak(QWidget* parent = nullptr);
 
     void zetdocument(tfunctielijst* doc) { doc_ = doc; }
+    tfunctielijst* document() const { return doc_; }
     // The ranges shown; a redraw is needed to show them.
     void zetvenster(const Venster& v) { venster_ = v; }
     const Venster& venster() const { return venster_; }

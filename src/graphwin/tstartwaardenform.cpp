@@ -8,6 +8,7 @@
 #include "editor/tnumberedit.h"
 #include "engine/numbertext.h"
 #include "graphwin/dialoogknoppen.h"
+#include "graphwin/getalvakken.h"
 #include "platform/melding.h"
 
 namespace lumetra {
@@ -52,16 +53,7 @@ Tstartwaardenform::Tstartwaardenform(const Startwaarden& huidig, QWidget* parent
 }
 
 void Tstartwaardenform::accept() {
-    const std::pair<tnumberedit*, const char*> vakken[] = {
-        {begin_, "Begin niet correct"},
-        {stap_, "Stap niet correct"},
-    };
-    for (auto [vak, tekst] : vakken) {
-        if (vak->correct()) continue;
-        melding(QString::fromLatin1(tekst), MELDING_WAARSCHUWING);
-        vak->setFocus();
-        return;
-    }
+    if (!getalvakkencorrect({{begin_, "Begin niet correct"}, {stap_, "Stap niet correct"}})) return;
     // A field left as shown keeps its exact value: the text may be rounded.
     auto waarde = [](tnumberedit* vak, const QString& getoond, extended oud) {
         return vak->text() == getoond ? oud : vak->value();

@@ -7,8 +7,10 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,7 +31,17 @@ namespace lumetra {
 
 namespace {
 
-constexpr int ANIMATIE_MS = 20;
+// The first entry of these menus and their submenus with this caption.
+QAction* opopschrift(const QList<QAction*>& acties, const QString& opschrift) {
+    for (QAction* a : acties) {
+        if (const QMenu* sub = a->menu()) {
+            if (QAction* gevonden = opopschrift(sub->actions(), opschrift)) return gevonden;
+        } else if (!a->isSeparator() && QString(a->text()).remove(QLatin1Char('&')) == opschrift) {
+            return a;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -69,8 +81,8 @@ Ttekengrafiekform::Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent)
     connect(vlak_, &Tekenvlak::losgelaten, this, &Ttekengrafiekform::losgelaten);
     connect(vlak_, &Tekenvlak::getekend, this, &Ttekengrafiekform::gekend);
 
-    animatietimer_.setInterval(ANIMATIE_MS);
-    connect(&animatietimer_, &QTimer::timeout, this, &Ttekengrafiekform::animatiestap);
+    animatie_ = std::make_unique<Grafiekanimatie>(*vlak_);
+    connect(animatie_.get(), &Grafiekanimatie::gestopt, this, &Ttekengrafiekform::animatiegestopt);
 
     maakmenus();
     maaktoolbar();
@@ -82,12 +94,16 @@ Ttekengrafiekform::~Ttekengrafiekform() {
     // window's own members are gone, so nobody may listen any more.
     for (QObject* kind : findChildren<QObject*>())
         kind->disconnect(this);
-    animatietimer_.stop();
 }
 
-QAction* Ttekengrafiekform::actie(const QString& naam) const {
-    const auto it = acties_.find(naam);
-    return it == acties_.end() ? nullptr : it->second;
+QAction* Ttekengrafiekform::actie(Grafiekactie a) const {
+    QAction* q = acties_[std::size_t(a)];
+    Q_ASSERT(q);
+    return q;
+}
+
+QAction* Ttekengrafiekform::menuactie(const QString& opschrift) const {
+    return opopschrift(menuBar()->actions(), opschrift);
 }
 
 QAction* Ttekengrafiekform::knop(Grafiekknop nummer) const {
@@ -96,13 +112,15 @@ QAction* Ttekengrafiekform::knop(Grafiekknop nummer) const {
 }
 
 QAction* Ttekengrafiekform::maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
-                                      bool aanuit, const QString& sleutel) {
+                                      bool aanuit) {
     QAction* a = menu->addAction(tekst);
     a->setCheckable(aanuit);
     connect(a, &QAction::triggered, this, [doe = std::move(doe)] { doe(); });
-    QString naam = sleutel.isEmpty() ? tekst : sleutel;
-    naam.remove(QLatin1Char('&'));
-    acties_[naam] = a;
+    return a;
+}
+
+QAction* Ttekengrafiekform::houd(Grafiekactie handvat, QAction* a) {
+    acties_[std::size_t(handvat)] = a;
     return a;
 }
 
@@ -113,19 +131,19 @@ void Ttekengrafiekform::dosettings() {
     for (auto& [nummer, a] : knoppen_)
         a->setVisible(k.test(std::size_t(nummer)));
     // Button 8 decides for "Openen bestand" after button 2 did.
-    if (QAction* open = actie(QStringLiteral("knop Openen")))
-        open->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
+    actie(Grafiekactie::OpenenKnop)->setVisible(k.test(KNOP_OPENEN) && k.test(KNOP_OPENENBEWAREN));
     if (QAction* a = knop(KNOP_OPDRACHT)) a->setVisible(false);
     if (const tinstelobject* p = omgeving_.profiel) profielkeuzes(*p);
     // The curve's trace and table come and go with the function's trace,
     // and with the curves.
     const bool trace =
         knop(KNOP_TRACE)->isVisible() && (!omgeving_.profiel || omgeving_.profiel->krommen);
-    for (const char* naam : {"Trace kromme", "Tabel bij trace kromme"})
-        actie(QString::fromLatin1(naam))->setVisible(trace);
+    for (Grafiekactie a : {Grafiekactie::TraceKromme, Grafiekactie::TabelTraceKromme})
+        actie(a)->setVisible(trace);
 }
 
 void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
+    // The profile's switches name menu entries as their captions do.
     const tinstelobject* p = &profiel;
     const std::pair<const char*, bool> keuzes[] = {
         {"Nieuwe Kromme", p->krommen},        {"Somgrafiek", p->som},
@@ -133,7 +151,7 @@ void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
         {"Veel decimalen", p->veeldecimalen}, {"Opslaan", p->bewaren_bestanden},
         {"Opslaan Als", p->bewaren_bestanden}};
     for (const auto& [naam, aan] : keuzes)
-        if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(aan);
+        if (QAction* a = menuactie(QString::fromLatin1(naam))) a->setVisible(aan);
     if (QAction* a = knop(KNOP_TOENAMEN)) a->setVisible(a->isVisible() && p->toenamendiagram);
     if (QAction* a = knop(KNOP_TRACE)) a->setVisible(a->isVisible() && p->trace);
 }
@@ -142,10 +160,8 @@ void Ttekengrafiekform::prepareform() {
     zetLettergroottedelta(document().letterdelta);
     volgdocument();
     if (document().actieveindex < 0 && document().aantal() > 0) document().actieveindex = 0;
-    if (QAction* a = actie(QStringLiteral("Continue")))
-        a->setChecked(document().tracemodus == TRACE_CONTINUE);
-    if (QAction* a = actie(QStringLiteral("Stapjes")))
-        a->setChecked(document().tracemodus != TRACE_CONTINUE);
+    actie(Grafiekactie::TraceContinue)->setChecked(document().tracemodus == TRACE_CONTINUE);
+    actie(Grafiekactie::TraceStapjes)->setChecked(document().tracemodus != TRACE_CONTINUE);
     documentgewijzigd(true);
     zettitel();
 }
@@ -206,10 +222,7 @@ void Ttekengrafiekform::zetvenster(const Venster& v, bool alsbasis) {
 void Ttekengrafiekform::herteken() {
     tfunctielijst& doc = document();
     Tekenpasopties& o = vlak_->opties();
-    o.toename = actie(QStringLiteral("Toenamen diagram")) &&
-                        actie(QStringLiteral("Toenamen diagram"))->isChecked()
-                    ? doc.actieveindex
-                    : -1;
+    o.toename = knop(KNOP_TOENAMEN)->isChecked() ? doc.actieveindex : -1;
     o.lantaarnpaal = omgeving_.profiel && omgeving_.profiel->lantaarnpaal;
     vlak_->herteken();
 }
@@ -220,7 +233,7 @@ void Ttekengrafiekform::gekend() {
     decimalen_ = decimalenvoorbereik(v.xmax - v.xmin);
     // A table panel opened now starts where a value table would.
     lijstform_->zettabelbegin({v.xmin, stap_ * 10});
-    if (!vlak_->resultaat().melding.empty() && !animatietimer_.isActive())
+    if (!vlak_->resultaat().melding.empty() && !animatie_->loopt())
         QTimer::singleShot(0, this, [this, m = vlak_->resultaat().melding] {
             melding(QString::fromStdString(cp1252ToUtf8(m)), MELDING_WAARSCHUWING);
         });
@@ -236,7 +249,7 @@ void Ttekengrafiekform::maaklijst() {
     dock_->setWidget(lijstform_);
     addDockWidget(Qt::RightDockWidgetArea, dock_);
     connect(lijstform_, &Tlijstform::actiefgewijzigd, this, [this] {
-        if (actie(QStringLiteral("Toenamen diagram"))->isChecked()) herteken();
+        if (knop(KNOP_TOENAMEN)->isChecked()) herteken();
     });
     connect(lijstform_, &Tlijstform::bewerk, this, &Ttekengrafiekform::wijzigitem);
     connect(lijstform_, &Tlijstform::verwijder, this, &Ttekengrafiekform::verwijderitem);
@@ -295,8 +308,7 @@ void Ttekengrafiekform::vernieuwschuiven() {
     for (TFrame1* s : schuiven_)
         s->deleteLater();
     schuiven_.clear();
-    bewegendenaam_.clear();
-    vlak_->zetbewegend({});
+    animatie_->vergeetschuif();
     tfunctielijst& doc = document();
     for (TFrame1* balk : maakschuifbalken(doc, centralWidget())) {
         schuifruimte_->addWidget(balk);
@@ -311,46 +323,17 @@ void Ttekengrafiekform::schuifgewijzigd(const QString& naam, extended waarde) {
     const std::string n = utf8ToCp1252(naam.toStdString());
     doc.zetschuifwaarde(n, waarde);
     vernieuwtabellen();
-    if (naam != bewegendenaam_) {
-        bewegendenaam_ = naam;
-        // From now on only the items that use this slider are drawn again.
-        vlak_->zetbewegend([this, n](int i) {
-            titem& it = document().item(i);
-            if (!it.schuifparameter()) return false;
-            for (const Parameter& p : it.parameters())
-                if (p.naam == n) return true;
-            return false;
-        });
-        return;
-    }
-    vlak_->hertekenbewegend();
+    animatie_->schuifbewogen(naam);
 }
 
 // ---- keys ----
 
 void Ttekengrafiekform::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space && animatiedeel_ > 0) {
-        if (animatietimer_.isActive())
-            animatietimer_.stop();
-        else
-            animatietimer_.start();
-        return;
-    }
-    if (krommetrace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-        // One step of t along the traced curve.
-        if (const tkromme* k = document().kromme(krommeindex_)) {
-            const extended stap = (k->tmax - k->tmin) / KROMMESTAPPEN;
-            tracet_ += e->key() == Qt::Key_Left ? -stap : stap;
-            vernieuwkrommetrace();
-        }
-        return;
-    }
-    if (trace_ && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-        // One keyboard step along the traced graph.
-        const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
-        const int kolom = tracekolom_ < 0 ? vlak_->width() / 2 : tracekolom_;
-        const extended x = a.xwaarde(kolom) + (e->key() == Qt::Key_Left ? -stap_ : stap_);
-        traceop(schermcoord(a.kolom(x)));
+    if (e->key() == Qt::Key_Space && animatie_->pauzeerofhervat()) return;
+    // The arrows move a trace one step along its graph or curve.
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+        trace_.pijltoets(e->key() == Qt::Key_Left, document(), tracebeeld())) {
+        vernieuwtrace();
         return;
     }
     QMainWindow::keyPressEvent(e);

@@ -7,14 +7,17 @@
 // of what is shown (the ranges, the trace, the sliders).
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "graphwin/grafiekanimatie.h"
+#include "graphwin/grafiektrace.h"
 #include "graphwin/tekenvlak.h"
 #include "graphwin/waardetabel.h"
 #include "plot/functielijst.h"
@@ -76,6 +79,26 @@ enum Grafiekknop : int {
     KNOP_SLUITEN = 22,
 };
 
+// The window's actions that its code reaches, by handle rather than by
+// caption, so that a caption may change without anything else doing so.
+enum class Grafiekactie {
+    Openen,     // "Openen" in the file menu
+    OpenenKnop, // the toolbar's "Openen bestand", which triggers it
+    OpslaanAls,
+    XLogaritmisch,
+    YLogaritmisch,
+    RoosterGeen,
+    RoosterStippen,
+    RoosterLijnen,
+    Schuifbalken,
+    TraceContinue,
+    TraceStapjes,
+    VeelDecimalen,
+    TraceKromme,
+    TabelTraceKromme,
+};
+inline constexpr std::size_t GRAFIEKACTIES = std::size_t(Grafiekactie::TabelTraceKromme) + 1;
+
 // The help context of the window.
 inline constexpr int HELP_GRAFIEKEN = 1;
 
@@ -94,7 +117,11 @@ class Ttekengrafiekform : public QMainWindow {
 
     tfunctielijst& document() { return **omgeving_.document; }
     Tekenvlak* tekenvlak() const { return vlak_; }
-    QAction* actie(const QString& naam) const;
+    // The window's own actions; never null.
+    QAction* actie(Grafiekactie a) const;
+    // The menu entry with this caption (without "&"), the first in menu
+    // order; none when no entry has it.
+    QAction* menuactie(const QString& opschrift) const;
     QAction* knop(Grafiekknop nummer) const;
     const std::vector<TFrame1*>& schuifbalken() const { return schuiven_; }
     QListWidget* lijst() const;
@@ -137,8 +164,8 @@ class Ttekengrafiekform : public QMainWindow {
     void trackromme(bool aan);
     void krommetraceop(QPoint p);
     void krommetabel();
-    int getraceerdekromme() const { return krommetrace_ ? krommeindex_ : -1; }
-    extended tracet() const { return tracet_; }
+    int getraceerdekromme() const { return trace_.kromme(); }
+    extended tracet() const { return trace_.t(); }
     void veeldecimalen(bool aan);
     void toonschuifbalken(bool aan);
     void toonlijst(bool aan);
@@ -164,7 +191,7 @@ class Ttekengrafiekform : public QMainWindow {
     const Venster& venster() const { return vlak_->venster(); }
     extended stap() const { return stap_; }
     int decimalen() const { return decimalen_; }
-    std::optional<Grafiek> getraceerd() const { return traceerd_; }
+    std::optional<Grafiek> getraceerd() const { return trace_.traceerd(); }
 
   Q_SIGNALS:
     void gesloten();
@@ -180,10 +207,13 @@ class Ttekengrafiekform : public QMainWindow {
     void maaklijst();
     // The entries the profile hides.
     void profielkeuzes(const tinstelobject& profiel);
-    // An action in the menu, found again by actie() under the caption
-    // without "&", or under `sleutel` where a caption repeats.
+    // The dialogs follow the program's profile, or the default one when the
+    // program gave none.
+    const tinstelobject& profielofstandaard() const;
     QAction* maakactie(QMenu* menu, const QString& tekst, std::function<void()> doe,
-                       bool aanuit = false, const QString& sleutel = {});
+                       bool aanuit = false);
+    // Keeps `a` as the window's action `handvat`; returns it.
+    QAction* houd(Grafiekactie handvat, QAction* a);
 
     // After any change of the document: compile, share sliders, list,
     // sliders, picture.
@@ -198,18 +228,24 @@ class Ttekengrafiekform : public QMainWindow {
     void vernieuwlijst();
     // The value tables show their values anew.
     void vernieuwtabellen();
+    // A value table window of the shown graphs, or of item `item` only.
+    void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
     // The paint box, the list and the value tables take the document the
     // window holds now: at once after it was replaced, before anything can
     // draw from the old one.
     void volgdocument();
     void vernieuwschuiven();
     void schuifgewijzigd(const QString& naam, extended waarde);
+    // The trace's balloons anew, and its buttons as the trace is.
     void vernieuwtrace();
+    void toontracestand();
+    // Nothing is traced any more: the items went or the document did.
+    void traceloslaten();
+    Tracebeeld tracebeeld() const;
     void zettitel();
     void stopanimatie();
-    void animatiestap();
-    // Where the animated graphs have got to, as arrow heads.
-    std::vector<QLineF> animatiepijlen();
+    // The menus and buttons that waited for the animation come back.
+    void animatiegestopt();
     bool vraagnamen();
     void meldstatus(const QString& tekst);
 
@@ -231,7 +267,7 @@ class Ttekengrafiekform : public QMainWindow {
     Tlijstform* lijstform_ = nullptr;
     std::vector<QPointer<Twaardetabelform>> tabellen_;
     QToolBar* toolbar_ = nullptr;
-    std::map<QString, QAction*> acties_;
+    std::array<QAction*, GRAFIEKACTIES> acties_{};
     std::map<int, QAction*> knoppen_;
 
     Venster basis_; // the ranges at scroll position 0
@@ -245,22 +281,10 @@ class Ttekengrafiekform : public QMainWindow {
     int textboxsleep_ = -1;
     QPoint laatsteklik_{-1, -1};
 
-    // Trace.
-    bool trace_ = false;
-    int tracekolom_ = -1;
-    std::optional<Grafiek> traceerd_;
-    bool krommetrace_ = false;
-    int krommeindex_ = -1;
-    extended tracet_ = NIETGEZET;
-    void vernieuwkrommetrace();
-    // A value table window of the shown graphs, or of item `item` only.
-    void openwaardetabel(const Tabelbegin& begin, bool horizontaal, int item);
-
-    // Animation.
-    QTimer animatietimer_;
-    double animatiedeel_ = 0;
-    QString bewegendenaam_; // the slider whose items are drawn on their own
-    bool sluitbezig_ = false;
+    // What the trace follows and where.
+    Grafiektrace trace_;
+    // Made with the paint box, and gone before it.
+    std::unique_ptr<Grafiekanimatie> animatie_;
 };
 
 } // namespace lumetra

@@ -26,9 +26,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
         document().registreer();
         return false;
     }
-    traceerd_.reset();
-    trackromme(false);
-    vlak_->zettrace({});
+    traceloslaten();
     *omgeving_.document = std::move(g.document);
     volgdocument();
     tfunctielijst& doc = document();
@@ -38,11 +36,12 @@ bool Ttekengrafiekform::openen(const QString& pad) {
             doc.actieveindex = i;
             break;
         }
-    actie(QStringLiteral("x-as logaritmisch"))->setChecked(doc.assen.xlog);
-    actie(QStringLiteral("y-as logaritmisch"))->setChecked(doc.assen.ylog);
-    const char* const roosters[] = {"Geen", "Stippen", "Lijnen"};
+    actie(Grafiekactie::XLogaritmisch)->setChecked(doc.assen.xlog);
+    actie(Grafiekactie::YLogaritmisch)->setChecked(doc.assen.ylog);
+    const Grafiekactie roosters[] = {Grafiekactie::RoosterGeen, Grafiekactie::RoosterStippen,
+                                     Grafiekactie::RoosterLijnen};
     if (doc.assen.rastersoort >= 0 && doc.assen.rastersoort < 3)
-        actie(QString::fromLatin1(roosters[doc.assen.rastersoort]))->setChecked(true);
+        actie(roosters[doc.assen.rastersoort])->setChecked(true);
     dock_->setVisible(doc.lijsttonen && doc.aantal() > 0);
     prepareform();
     return true;
@@ -52,7 +51,7 @@ bool Ttekengrafiekform::opslaan() {
     tfunctielijst& doc = document();
     if (doc.bestandspad.empty()) {
         // Without a place on disk saving asks for one.
-        actie(QStringLiteral("Opslaan Als"))->trigger();
+        actie(Grafiekactie::OpslaanAls)->trigger();
         return !doc.bestandspad.empty();
     }
     return opslaanals(QString::fromStdString(doc.bestandspad));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/programmastaat.h"
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tprintbmpform.h"
 #include "graphwin/ttekengrafiekform.h"
@@ -27,20 +28,20 @@ void Ttekengrafiekform::maakmenus() {
 
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
     maakactie(bestand, QStringLiteral("&Nieuw"), [this] { allesverwijderen(); });
-    maakactie(bestand, QStringLiteral("&Openen"), [this] {
-        stopanimatie();
-        const QString pad =
-            chooseOpenFile(this, omgeving_.documentmap,
-                           QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
-        if (!pad.isEmpty()) openen(pad);
-    });
+    houd(Grafiekactie::Openen, maakactie(bestand, QStringLiteral("&Openen"), [this] {
+             stopanimatie();
+             const QString pad =
+                 chooseOpenFile(this, omgeving_.documentmap,
+                                QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
+             if (!pad.isEmpty()) openen(pad);
+         }));
     maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
-    maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
-        const QString pad =
-            chooseSaveFile(this, omgeving_.documentmap,
-                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
-        if (!pad.isEmpty()) opslaanals(pad);
-    });
+    houd(Grafiekactie::OpslaanAls, maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
+             const QString pad = chooseSaveFile(this, omgeving_.documentmap,
+                                                QStringLiteral("Grafiek bestanden|*.grf;*.grp"),
+                                                QStringLiteral("grf"));
+             if (!pad.isEmpty()) opslaanals(pad);
+         }));
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
         QString filter;
         const QString pad = QFileDialog::getSaveFileName(
@@ -77,38 +78,42 @@ void Ttekengrafiekform::maakmenus() {
     maakactie(assen, QStringLiteral("Assen instellen"), [this] { asseninstellen(); });
     maakactie(assen, QStringLiteral("Namen assen"), [this] { namenassen(); });
     maakactie(assen, QStringLiteral("Orthonormaal"), [this] { orthonormaal(); });
-    maakactie(
-        assen, QStringLiteral("&x-as logaritmisch"),
-        [this] { zetlogaritmisch(true, actie(QStringLiteral("x-as logaritmisch"))->isChecked()); },
-        true);
-    maakactie(
-        assen, QStringLiteral("&y-as logaritmisch"),
-        [this] { zetlogaritmisch(false, actie(QStringLiteral("y-as logaritmisch"))->isChecked()); },
-        true);
+    houd(Grafiekactie::XLogaritmisch,
+         maakactie(
+             assen, QStringLiteral("&x-as logaritmisch"),
+             [this] { zetlogaritmisch(true, actie(Grafiekactie::XLogaritmisch)->isChecked()); },
+             true));
+    houd(Grafiekactie::YLogaritmisch,
+         maakactie(
+             assen, QStringLiteral("&y-as logaritmisch"),
+             [this] { zetlogaritmisch(false, actie(Grafiekactie::YLogaritmisch)->isChecked()); },
+             true));
     maakactie(assen, QStringLiteral("Grotere letters"), [this] { letters(2); });
     maakactie(assen, QStringLiteral("Kleinere letters"), [this] { letters(-2); });
     maakactie(assen, QStringLiteral("Lijndikte"), [this] { asdikte(); });
     QMenu* rooster = assen->addMenu(QStringLiteral("Rooster"));
     auto* roostergroep = new QActionGroup(this);
-    const std::pair<const char*, std::int32_t> roosters[] = {
-        {"Geen", RASTER_GEEN}, {"Stippen", RASTER_STIPPEN}, {"Lijnen", RASTER_LIJNEN}};
-    for (const auto& [naam, soort] : roosters)
-        roostergroep->addAction(maakactie(
-            rooster, QString::fromLatin1(naam), [this, s = soort] { this->rooster(s); }, true));
+    const std::tuple<const char*, std::int32_t, Grafiekactie> roosters[] = {
+        {"Geen", RASTER_GEEN, Grafiekactie::RoosterGeen},
+        {"Stippen", RASTER_STIPPEN, Grafiekactie::RoosterStippen},
+        {"Lijnen", RASTER_LIJNEN, Grafiekactie::RoosterLijnen}};
+    for (const auto& [naam, soort, handvat] : roosters)
+        roostergroep->addAction(houd(handvat, maakactie(
+                                                  rooster, QString::fromLatin1(naam),
+                                                  [this, s = soort] { this->rooster(s); }, true)));
 
     QMenu* tabellen = balk->addMenu(QStringLiteral("&Tabellen"));
     maakactie(tabellen, QStringLiteral("&Horizontale tabel"), [this] { waardetabel(true); });
-    maakactie(
-        tabellen, QStringLiteral("&Verticale tabel"), [this] { waardetabel(false); }, false,
-        QStringLiteral("Verticale tabel"));
+    maakactie(tabellen, QStringLiteral("&Verticale tabel"), [this] { waardetabel(false); });
     maakactie(tabellen, QStringLiteral("Omzetten"), [this] { omzetten(false); });
     maakactie(tabellen, QStringLiteral("Regressie"), [this] { omzetten(true); });
     maakactie(tabellen, QStringLiteral("Tabel importeren"), [this] { tabelimporteren(); });
 
     QMenu* beeld = balk->addMenu(QStringLiteral("&Beeld"));
-    maakactie(
-        beeld, QStringLiteral("&Schuifbalken"),
-        [this] { toonschuifbalken(actie(QStringLiteral("Schuifbalken"))->isChecked()); }, true);
+    houd(Grafiekactie::Schuifbalken,
+         maakactie(
+             beeld, QStringLiteral("&Schuifbalken"),
+             [this] { toonschuifbalken(actie(Grafiekactie::Schuifbalken)->isChecked()); }, true));
     maakactie(beeld, QStringLiteral("Tekst toevoegen"), [this] {
         bool ok = false;
         const QString t =
@@ -122,10 +127,12 @@ void Ttekengrafiekform::maakmenus() {
     QMenu* mode = beeld->addMenu(QStringLiteral("Tekenmode"));
     auto* modegroep = new QActionGroup(this);
     const char* const modes[] = {"Lijnplot", "Puntplot", "Randomplot", "Binaryplot"};
-    for (int m = 0; m < 4; ++m)
-        modegroep->addAction(maakactie(
-            mode, QString::fromLatin1(modes[m]), [this, m] { tekenmodus(m); }, true));
-    actie(QStringLiteral("Randomplot"))->setVisible(false);
+    for (int m = 0; m < 4; ++m) {
+        QAction* a = maakactie(
+            mode, QString::fromLatin1(modes[m]), [this, m] { tekenmodus(m); }, true);
+        a->setVisible(m != 2); // the random plot is not offered
+        modegroep->addAction(a);
+    }
     QMenu* punten = beeld->addMenu(QStringLiteral("Aantal berekende punten"));
     auto* puntengroep = new QActionGroup(this);
     const char* const dichtheden[] = {"Een paar punten", "Normaal", "Veel punten"};
@@ -140,7 +147,7 @@ void Ttekengrafiekform::maakmenus() {
     for (const auto& [naam, s] : snel)
         snelheden->addAction(maakactie(
             anim, QString::fromLatin1(naam), [this, s = s] { document().animatiesnelheid = s; },
-            true, QStringLiteral("Animatie ") + QString::fromLatin1(naam)));
+            true));
     anim->addSeparator();
     auto* animwijze = new QActionGroup(this);
     animwijze->addAction(maakactie(
@@ -150,20 +157,17 @@ void Ttekengrafiekform::maakmenus() {
     maakactie(beeld, QStringLiteral("Lijndikte grafiek"), [this] { grafiekdikte(); });
     QMenu* tracemenu = beeld->addMenu(QStringLiteral("&Trace"));
     auto* tracewijze = new QActionGroup(this);
-    tracewijze->addAction(maakactie(
-        tracemenu, QStringLiteral("&Continue"),
-        [this] {
-            document().tracemodus = TRACE_CONTINUE;
-            vernieuwtrace();
-        },
-        true));
-    tracewijze->addAction(maakactie(
-        tracemenu, QStringLiteral("&Stapjes"),
-        [this] {
-            document().tracemodus = TRACE_STAPJES;
-            vernieuwtrace();
-        },
-        true));
+    const std::tuple<const char*, std::int32_t, Grafiekactie> tracemodi[] = {
+        {"&Continue", TRACE_CONTINUE, Grafiekactie::TraceContinue},
+        {"&Stapjes", TRACE_STAPJES, Grafiekactie::TraceStapjes}};
+    for (const auto& [naam, modus, handvat] : tracemodi)
+        tracewijze->addAction(houd(handvat, maakactie(
+                                                tracemenu, QString::fromLatin1(naam),
+                                                [this, m = modus] {
+                                                    document().tracemodus = m;
+                                                    vernieuwtrace();
+                                                },
+                                                true)));
     tracemenu->addSeparator();
     auto* tracealles = new QActionGroup(this);
     tracealles->addAction(maakactie(
@@ -172,17 +176,20 @@ void Ttekengrafiekform::maakmenus() {
             document().tracealles = false;
             vernieuwtrace();
         },
-        true, QStringLiteral("Trace één functie")));
+        true));
     tracealles->addAction(maakactie(
         tracemenu, QStringLiteral("&Tegelijk"),
         [this] {
             document().tracealles = true;
             vernieuwtrace();
         },
-        true, QStringLiteral("Trace tegelijk")));
-    maakactie(
-        beeld, QStringLiteral("Veel decimalen"),
-        [this] { veeldecimalen(actie(QStringLiteral("Veel decimalen"))->isChecked()); }, true);
+        true));
+    houd(Grafiekactie::VeelDecimalen,
+         maakactie(
+             beeld, QStringLiteral("Veel decimalen"),
+             [this] { veeldecimalen(actie(Grafiekactie::VeelDecimalen)->isChecked()); }, true));
+    // The choice is the program's, and may have been made before this window.
+    actie(Grafiekactie::VeelDecimalen)->setChecked(programmastaat().veeldecimalen);
 
     QMenu* extra = balk->addMenu(QStringLiteral("&Extra"));
     const std::pair<const char*, std::int32_t> modules[] = {
@@ -225,9 +232,9 @@ void Ttekengrafiekform::maaktoolbar() {
     voeg(KNOP_ALLESVERWIJDEREN, Knoppictogram::AllesVerwijderen,
          QStringLiteral("Alles verwijderen"), [this](bool) { allesverwijderen(); });
     QAction* open =
-        toolbar_->addAction(knoppictogram(Knoppictogram::Openen), QStringLiteral("Openen bestand"));
-    connect(open, &QAction::triggered, actie(QStringLiteral("Openen")), &QAction::trigger);
-    acties_[QStringLiteral("knop Openen")] = open;
+        houd(Grafiekactie::OpenenKnop, toolbar_->addAction(knoppictogram(Knoppictogram::Openen),
+                                                           QStringLiteral("Openen bestand")));
+    connect(open, &QAction::triggered, actie(Grafiekactie::Openen), &QAction::trigger);
     voeg(KNOP_OPENENBEWAREN, Knoppictogram::Opslaan, QStringLiteral("Bewaar bestand"),
          [this](bool) { opslaan(); });
     voeg(KNOP_KLEMBORD, Knoppictogram::Klembord, QStringLiteral("Klembord"),
@@ -258,25 +265,24 @@ void Ttekengrafiekform::maaktoolbar() {
     voeg(
         KNOP_ANIMATIE, Knoppictogram::Animatie, QStringLiteral("Animatie"),
         [this](bool aan) { animatie(aan); }, true);
-    QAction* toename = voeg(
+    voeg(
         KNOP_TOENAMEN, Knoppictogram::Toenamen, QStringLiteral("Toenamen diagram"),
         [this](bool aan) { toenamen(aan); }, true);
-    acties_[QStringLiteral("Toenamen diagram")] = toename;
     voeg(
         KNOP_TRACE, Knoppictogram::Trace, QStringLiteral("Trace functie"),
         [this](bool aan) { trace(aan); }, true);
-    for (auto [beeld, hint, aanuit] :
-         {std::tuple{Knoppictogram::TraceKromme, QStringLiteral("Trace kromme"), true},
-          std::tuple{Knoppictogram::TabelTraceKromme, QStringLiteral("Tabel bij trace kromme"),
-                     false}}) {
-        QAction* a = toolbar_->addAction(knoppictogram(beeld), hint);
+    for (auto [handvat, beeld, hint, aanuit] :
+         {std::tuple{Grafiekactie::TraceKromme, Knoppictogram::TraceKromme,
+                     QStringLiteral("Trace kromme"), true},
+          std::tuple{Grafiekactie::TabelTraceKromme, Knoppictogram::TabelTraceKromme,
+                     QStringLiteral("Tabel bij trace kromme"), false}}) {
+        QAction* a = houd(handvat, toolbar_->addAction(knoppictogram(beeld), hint));
         a->setToolTip(hint);
         a->setCheckable(aanuit);
-        acties_[hint] = a;
     }
-    connect(actie(QStringLiteral("Trace kromme")), &QAction::triggered, this,
+    connect(actie(Grafiekactie::TraceKromme), &QAction::triggered, this,
             [this](bool aan) { trackromme(aan); });
-    connect(actie(QStringLiteral("Tabel bij trace kromme")), &QAction::triggered, this,
+    connect(actie(Grafiekactie::TabelTraceKromme), &QAction::triggered, this,
             [this] { krommetabel(); });
     voeg(KNOP_UITKOMST, Knoppictogram::UitkomstEnHelling, QStringLiteral("Uitkomst en helling"),
          [this](bool) { uitkomst(); });

@@ -1,5 +1,6 @@
 // The mouse in the graph window's paint box: zoom rectangles, dragging the
-// graph, text boxes and their menu, and the trace.
+// graph, text boxes and their menu; a press picks the graph to trace and a
+// move takes the trace along.
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -33,7 +34,7 @@ int Ttekengrafiekform::textboxop(QPoint p) const {
 }
 
 void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
-    if (animatietimer_.isActive()) return;
+    if (animatie_->loopt()) return;
     // Ctrl with the left button is the right button of a one-button mouse.
     const bool rechts =
         knop == Qt::RightButton || (knop == Qt::LeftButton && (toetsen & Qt::ControlModifier));
@@ -73,14 +74,14 @@ void Ttekengrafiekform::gedrukt(QPoint p, Qt::MouseButton knop, Qt::KeyboardModi
     const Venster& v = venster();
     if (auto g = dichtstbijzijnde(document(), waardeop(a, p.x(), true, v.xlog),
                                   waardeop(a, p.y(), false, v.ylog), v.ylog)) {
-        traceerd_ = g;
+        trace_.kies(*g);
         document().item(g->index).ZetParameterwaarden(g->lid);
     }
     rechthoekbezig_ = true;
 }
 
 void Ttekengrafiekform::bewogen(QPoint p, Qt::MouseButtons knoppen) {
-    if (animatietimer_.isActive()) return;
+    if (animatie_->loopt()) return;
     if (knoppen & Qt::LeftButton) {
         if (rechthoekbezig_) {
             vlak_->zetzoomrechthoek(iszoomrechthoek(druk_, p) ? QRect(druk_, p) : QRect());
@@ -92,8 +93,7 @@ void Ttekengrafiekform::bewogen(QPoint p, Qt::MouseButtons knoppen) {
     vlak_->setCursor(textboxop(p) >= 0                                     ? Qt::PointingHandCursor
                      : knop(KNOP_SLEPEN) && knop(KNOP_SLEPEN)->isChecked() ? Qt::OpenHandCursor
                                                                            : Qt::ArrowCursor);
-    if (trace_ && p.x() > vlak_->resultaat().stelsel.afbeelding.linkermarge) traceop(p.x());
-    if (krommetrace_) krommetraceop(p);
+    if (trace_.muis(p, document(), tracebeeld())) vernieuwtrace();
 }
 
 void Ttekengrafiekform::losgelaten(QPoint p, Qt::MouseButton) {
@@ -269,64 +269,6 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
             if (gekozen == uit[u]) box.uitlijning = u;
     }
     herteken();
-}
-
-// ---- trace ----
-
-void Ttekengrafiekform::trace(bool aan) {
-    // One trace at a time: the curve trace gives way.
-    if (aan && krommetrace_) trackromme(false);
-    trace_ = aan;
-    if (QAction* a = knop(KNOP_TRACE)) a->setChecked(aan);
-    if (!aan) {
-        tracekolom_ = -1;
-        vlak_->zettrace({});
-        return;
-    }
-    if (!traceerd_) {
-        tfunctielijst& doc = document();
-        const int i = doc.functie(doc.actieveindex) ? doc.actieveindex : 0;
-        if (doc.functie(i)) traceerd_ = Grafiek{i, 0};
-    }
-    traceop(vlak_->width() / 2);
-}
-
-void Ttekengrafiekform::traceop(int kolom) {
-    tracekolom_ = kolom;
-    vernieuwtrace();
-}
-
-void Ttekengrafiekform::vernieuwtrace() {
-    if (krommetrace_) return vernieuwkrommetrace();
-    if (!trace_ || tracekolom_ < 0) return;
-    tfunctielijst& doc = document();
-    const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
-    const Venster& v = vlak_->resultaat().venster;
-    const bool stapjes = doc.tracemodus != TRACE_CONTINUE;
-    const extended x = tracex(tracekolom_, a, v.xlog, stapjes, stap_, decimalen_);
-    const int dec = decimalen_ + (programmastaat().veeldecimalen ? 3 : 0);
-    std::vector<Tracepunt> punten;
-    auto voeg = [&](int index, int lid) {
-        tfunctie* f = doc.functie(index);
-        if (!f || !f->tonen) return;
-        f->ZetParameterwaarden(lid);
-        const Evaluation y = f->Evaluate(x);
-        if (!y.defined) return;
-        const extended kx = v.xlog ? std::log(x) : x;
-        const extended ky = v.ylog ? std::log(y.value) : y.value;
-        const QPoint punt(schermcoord(a.kolom(kx)), schermcoord(a.rij(ky)));
-        // This edition reads from left to right.
-        punten.push_back({punt, ballontekst(*f, x, y.value, dec, true)});
-    };
-    if (doc.tracealles) {
-        for (int i = 0; i < doc.aantal(); ++i)
-            if (tfunctie* f = doc.functie(i))
-                for (int s = 0; s < std::max(1, f->AantalGrafieken()); ++s)
-                    voeg(i, s);
-    } else if (traceerd_) {
-        voeg(traceerd_->index, traceerd_->lid);
-    }
-    vlak_->zettrace(std::move(punten));
 }
 
 } // namespace lumetra

@@ -51,7 +51,7 @@ void Ttekengrafiekform::openwaardetabel(const Tabelbegin& begin, bool horizontaa
     tabel->zetitem(item);
     tabel->setAttribute(Qt::WA_DeleteOnClose);
     connect(tabel, &Twaardetabelform::veeldecimalengewijzigd, this, [this](bool aan) {
-        if (QAction* a = actie(QStringLiteral("Veel decimalen"))) a->setChecked(aan);
+        actie(Grafiekactie::VeelDecimalen)->setChecked(aan);
         veeldecimalen(aan);
     });
     tabellen_.push_back(tabel);
@@ -86,7 +86,8 @@ void Ttekengrafiekform::uitkomst() {
     const int i = doc.actieveindex >= 0 && doc.actieveindex < doc.aantal() ? doc.actieveindex : 0;
     Uitkomstopties o;
     o.decimalen = uitkomstdecimalen(true, decimalen_, programmastaat().veeldecimalen);
-    o.familielid = traceerd_ && traceerd_->index == i ? traceerd_->lid : 0;
+    const std::optional<Grafiek>& g = trace_.traceerd();
+    o.familielid = g && g->index == i ? g->lid : 0;
     Tuitkomstform dialoog(doc.item(i), doc.asnamen(), o, this);
     dialoog.exec();
 }

@@ -11,6 +11,7 @@
 #include "engine/numbertext.h"
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/formuletoetsen.h"
+#include "graphwin/getalvakken.h"
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
@@ -203,12 +204,9 @@ void TtweefunForm::okclick() {
         formules_[i]->setFocus();
         return;
     }
-    for (tnumberedit* e : {tvan_, ttot_}) {
-        if (e->correct()) continue;
-        melding(QStringLiteral("Geen correct voorschrift"), MELDING_WAARSCHUWING);
-        e->setFocus();
+    if (!getalvakkencorrect(
+            {{tvan_, "Geen correct voorschrift"}, {ttot_, "Geen correct voorschrift"}}))
         return;
-    }
     const bool schuif = paneel_->schuif();
     if (schuif) {
         const std::string fout = verkeerdbereik(unie_);

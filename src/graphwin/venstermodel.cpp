@@ -181,7 +181,8 @@ Venster scrollvenster(const Venster& basis, int horizontaal, int verticaal) {
 }
 
 bool iszoomrechthoek(QPoint a, QPoint b) {
-    return std::abs(a.x() - b.x()) > 15 && std::abs(a.y() - b.y()) > 15;
+    return std::abs(a.x() - b.x()) > MIN_ZOOMRECHTHOEK &&
+           std::abs(a.y() - b.y()) > MIN_ZOOMRECHTHOEK;
 }
 
 } // namespace lumetra

@@ -73,6 +73,14 @@ QRect ballonplaats(QPoint punt, QSize ballon, QRect plotgebied);
 // each shifted by 3·s/200 of its width.
 Venster scrollvenster(const Venster& basis, int horizontaal, int verticaal);
 
+// A drag in the paint box becomes a zoom rectangle once it is more than this
+// many pixels wide and high. A smaller drag stays a click, because a click
+// here does work of its own: it picks the graph the trace follows or grabs a
+// text box, and a hand that shakes a little while clicking must not start a
+// zoom instead. The module pictures have neither, so they take any drag of
+// more than MIN_ZOOMVAK (modules/frame/modulevenster.h) pixels both ways.
+inline constexpr int MIN_ZOOMRECHTHOEK = 15;
+
 // Whether a rectangle dragged between two points is large enough to zoom to.
 bool iszoomrechthoek(QPoint a, QPoint b);
 

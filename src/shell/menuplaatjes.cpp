@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "platform/colors.h"
+#include "platform/huiskleuren.h"
 #include "plot/assen.h"
 
 namespace lumetra {
@@ -250,9 +251,9 @@ double afremmend(double t) {
     return 1 - (1 - t) * (1 - t);
 }
 
-const QColor blauw = kleur(menukleur::blauw);
-const QColor oranje = kleur(menukleur::oranje);
-const QColor donker = kleur(menukleur::donkerblauw);
+const QColor blauw = kleur(huiskleur::blauw);
+const QColor oranje = kleur(huiskleur::oranje);
+const QColor donker = kleur(huiskleur::donkerblauw);
 
 // ---- the animations, one function per entry ------------------------------
 // Each draws picture f (0..5) into the box of its Schets. Picture 0 shows the
@@ -279,7 +280,7 @@ void tekenLijn(Schets& s, int f) {
         double dx = 9 * std::cos(hoek), dy = 9 * std::sin(hoek);
         s.lijn(px - dx, py - dy, px + dx, py + dy, c, breedte);
     };
-    draailijn(15 + 30 * (f - 1), kleur(menukleur::blauw, 70), 1.6);
+    draailijn(15 + 30 * (f - 1), kleur(huiskleur::blauw, 70), 1.6);
     draailijn(15 + 30 * f, blauw, 2.2);
     s.stip(px, py, oranje, 2.8);
 }
@@ -317,7 +318,7 @@ void tekenParabool(Schets& s, int f) {
     if (f > 0) {
         double a = breedte(f - 1);
         s.lijn(s.grafiek([a](double x) { return a * x * x - 0.4; }, -3, 3),
-               kleur(menukleur::blauw, 70), 1.5);
+               kleur(huiskleur::blauw, 70), 1.5);
     }
     double a = breedte(f);
     s.lijn(s.grafiek([a](double x) { return a * x * x - 0.4; }, -3, 3), blauw, 2.2);
@@ -944,7 +945,7 @@ void tekenstar(QPainter& painter, QPoint centrum, int straal, bool wit) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen(oranje, std::max(1.0, straal / 7.0)));
-    painter.setBrush(wit ? QColor(Qt::white) : kleur(menukleur::lichtblauw));
+    painter.setBrush(wit ? QColor(Qt::white) : kleur(huiskleur::lichtblauw));
     painter.drawPath(sterpad(centrum, straal, 0.45, 5));
     painter.restore();
 }

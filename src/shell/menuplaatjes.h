@@ -4,10 +4,9 @@
 // entry while the mouse is over it, the pictures of the small buttons, the
 // star of an entry row, and the program icon.
 //
-// Everything is drawn with antialiasing from the mathematics it shows, in one
-// style: a light blue family for surfaces, dark blue for lines and letters,
-// orange for accents. The colours are public so that the menu window draws
-// its entry boxes in the same ones.
+// Everything is drawn with antialiasing from the mathematics it shows, in the
+// program's own colours (platform/huiskleuren.h), which the menu window uses
+// for its entry boxes as well.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -17,18 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bgr.h"
-
 class QPainter;
 
 namespace lumetra {
-
-namespace menukleur {
-inline constexpr BgrColor lichtblauw = bgrFromRgb(206, 228, 248); // entry boxes, resting star
-inline constexpr BgrColor oranje = bgrFromRgb(242, 135, 30);      // borders and accents
-inline constexpr BgrColor donkerblauw = bgrFromRgb(24, 56, 112);  // letters and the logo
-inline constexpr BgrColor blauw = bgrFromRgb(33, 105, 190);       // graphs
-} // namespace menukleur
 
 // An animation has this many pictures; the menu shows them in turn.
 inline constexpr int MENUANIMATIEBEELDEN = 6;

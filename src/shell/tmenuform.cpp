@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/colors.h"
+#include "platform/huiskleuren.h"
 #include "platform/melding.h"
 #include "shell/menuplaatjes.h"
 #include "shell/programma.h"
@@ -178,7 +179,7 @@ void Tmenuform::paintEvent(QPaintEvent*) {
     const bool groot = niveau_ == NIVEAU_TITEL || niveau_ == NIVEAU_PROFIELEN;
     f.setPointSize(std::max(10, int(std::lround((groot ? 52 : 35) * s))));
     p.setFont(f);
-    p.setPen(toQColor(menukleur::donkerblauw));
+    p.setPen(toQColor(huiskleur::donkerblauw));
     const int titelbreedte = QFontMetrics(f).horizontalAdvance(titel);
     int tx = std::max((width() - titelbreedte) / 2, logo.right() + 16);
     const QRect titelrect(tx, 0, titelbreedte + 4, titelvlak_.height());
@@ -218,8 +219,8 @@ void Tmenuform::paintEvent(QPaintEvent*) {
 void Tmenuform::tekenkeuze(QPainter& p, int i) const {
     const tmenukeuze& k = menu_.keuzes[std::size_t(i)];
     const QRect r = vlakken_[std::size_t(i)];
-    p.setPen(QPen(toQColor(menukleur::oranje), 2));
-    p.setBrush(k.speelt ? QColor(Qt::white) : toQColor(menukleur::lichtblauw));
+    p.setPen(QPen(toQColor(huiskleur::oranje), 2));
+    p.setBrush(k.speelt ? QColor(Qt::white) : toQColor(huiskleur::lichtblauw));
     p.drawRoundedRect(r, 10, 10);
     QFont f = font();
     f.setPointSize(letter_);
@@ -237,7 +238,7 @@ void Tmenuform::tekenknop(QPainter& p, int k) const {
     static const char* const labels[] = {"", "Info", "Help", "Profiel", "Menu", "Stop"};
     const QRect r = knoppen_[std::size_t(k)];
     const bool onder = ingedrukt_ == KNOPKEUZE + k;
-    p.setPen(QPen(toQColor(menukleur::oranje), onder ? 2 : 1));
+    p.setPen(QPen(toQColor(huiskleur::oranje), onder ? 2 : 1));
     p.setBrush(QColor(255, 255, 255, onder ? 255 : 200));
     p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 8, 8);
     QFont f = font();
@@ -259,13 +260,13 @@ void Tmenuform::tekenknop(QPainter& p, int k) const {
             if (QFontMetrics(hf, p.device()).horizontalAdvance(woord) <= vak.width()) break;
         }
         p.setFont(hf);
-        p.setPen(toQColor(menukleur::donkerblauw));
+        p.setPen(toQColor(huiskleur::donkerblauw));
         p.drawText(vak, Qt::AlignCenter | Qt::TextDontClip, woord);
         p.setFont(f);
     } else {
         p.drawImage(plaatje.topLeft(), knopplaatje(namen[k], zijde));
     }
-    p.setPen(toQColor(menukleur::donkerblauw));
+    p.setPen(toQColor(huiskleur::donkerblauw));
     p.drawText(label, Qt::AlignCenter, QString::fromLatin1(labels[k]));
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/colors.h"
-#include "shell/menuplaatjes.h"
+#include "platform/huiskleuren.h"
 
 namespace lumetra {
 namespace {
@@ -138,8 +138,8 @@ TEST(Knoppictogrammen, AnimationPicturesDifferEnoughToBlink) {
 }
 
 TEST(Knoppictogrammen, AddingPicturesShareTheOrangePlusTopRight) {
-    // The three commands that add an item carry the same sign in the start
-    // menu's orange, which also checks that colours are not swapped.
+    // The three commands that add an item carry the same sign in the
+    // program's orange, which also checks that colours are not swapped.
     for (Knoppictogram k :
          {Knoppictogram::NieuwVoorschrift, Knoppictogram::NieuweTabel, Knoppictogram::NieuweKromme})
         for (int g : KNOPGROOTTEN) {
@@ -147,7 +147,7 @@ TEST(Knoppictogrammen, AddingPicturesShareTheOrangePlusTopRight) {
             int oranje = 0, elders = 0;
             for (int y = 0; y < g; ++y)
                 for (int x = 0; x < g; ++x) {
-                    if (!dichtbij(beeld.pixelColor(x, y), menukleur::oranje, 2)) continue;
+                    if (!dichtbij(beeld.pixelColor(x, y), huiskleur::oranje, 2)) continue;
                     (x >= g / 2 && y < g / 2 ? oranje : elders)++;
                 }
             EXPECT_GE(oranje, g * g / 16) << naam(k) << " at " << g;

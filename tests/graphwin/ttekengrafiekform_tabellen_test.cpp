@@ -169,7 +169,7 @@ TEST_F(Tabelvenster, WaardetabellenVolgenHetDocument) {
 
     // "Veel decimalen" from the menu reaches the tables.
     const std::string zonder = vert->kolommen()[2].cellen[1];
-    venster->actie(QStringLiteral("Veel decimalen"))->trigger();
+    venster->actie(Grafiekactie::VeelDecimalen)->trigger();
     EXPECT_TRUE(programmastaat().veeldecimalen);
     EXPECT_NE(vert->kolommen()[2].cellen[1], zonder);
 

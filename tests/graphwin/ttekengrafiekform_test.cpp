@@ -24,6 +24,7 @@
 #include "graphwin/tframe1.h"
 #include "graphwin/twaardetabelform.h"
 #include "graphwin/venstermodel.h"
+#include "platform/filechooser.h"
 #include "platform/melding.h"
 #include "plot/grfbestand.h"
 #include "plot/kromme.h"
@@ -236,7 +237,7 @@ TEST_F(Grafiekvenster, TabellenSommenUitkomstenEnPrintenHebbenHunDialoog) {
     EXPECT_EQ(doc->aantal(), 2);
     for (const char* naam : {"Nieuwe Tabel", "Somgrafiek", "Verschilgrafiek", "Horizontale tabel",
                              "Verticale tabel", "Omzetten", "Regressie", "Tabel importeren"})
-        EXPECT_NE(venster->actie(QString::fromLatin1(naam)), nullptr) << naam;
+        EXPECT_NE(venster->menuactie(QString::fromLatin1(naam)), nullptr) << naam;
     EXPECT_NE(venster->knop(KNOP_TABEL), nullptr);
     EXPECT_NE(venster->knop(KNOP_UITKOMST), nullptr);
     EXPECT_NE(venster->knop(KNOP_PRINTER), nullptr);
@@ -258,7 +259,71 @@ TEST_F(Grafiekvenster, KnoppenVolgenDeStartparameter) {
     EXPECT_TRUE(w.knop(KNOP_ASSEN)->isVisible());
     EXPECT_FALSE(w.knop(KNOP_ALLESVERWIJDEREN)->isVisible());
     EXPECT_FALSE(w.knop(KNOP_TRACE)->isVisible());
-    EXPECT_FALSE(w.actie(QStringLiteral("knop Openen"))->isVisible()); // needs 8 as well
+    EXPECT_FALSE(w.actie(Grafiekactie::OpenenKnop)->isVisible()); // needs 8 as well
+}
+
+TEST_F(Grafiekvenster, ElkHandvatHoortBijZijnEigenActie) {
+    const std::pair<Grafiekactie, const char*> gevallen[] = {
+        {Grafiekactie::Openen, "&Openen"},
+        {Grafiekactie::OpenenKnop, "Openen bestand"},
+        {Grafiekactie::OpslaanAls, "Opslaan &Als"},
+        {Grafiekactie::XLogaritmisch, "&x-as logaritmisch"},
+        {Grafiekactie::YLogaritmisch, "&y-as logaritmisch"},
+        {Grafiekactie::RoosterGeen, "Geen"},
+        {Grafiekactie::RoosterStippen, "Stippen"},
+        {Grafiekactie::RoosterLijnen, "Lijnen"},
+        {Grafiekactie::Schuifbalken, "&Schuifbalken"},
+        {Grafiekactie::TraceContinue, "&Continue"},
+        {Grafiekactie::TraceStapjes, "&Stapjes"},
+        {Grafiekactie::VeelDecimalen, "Veel decimalen"},
+        {Grafiekactie::TraceKromme, "Trace kromme"},
+        {Grafiekactie::TabelTraceKromme, "Tabel bij trace kromme"},
+    };
+    // A handle added later gets its row here.
+    ASSERT_EQ(std::size(gevallen), GRAFIEKACTIES);
+    for (const auto& [handvat, opschrift] : gevallen) {
+        const QAction* a = venster->actie(handvat);
+        ASSERT_NE(a, nullptr) << opschrift;
+        EXPECT_EQ(a->text(), QString::fromUtf8(opschrift));
+    }
+    // The toolbar's open button does what the menu's does: it asks for a file.
+    int gevraagd = 0;
+    setFileChooserHook([&](const FileChoice& k) {
+        gevraagd += k.kind == FileChoice::Open;
+        return QString();
+    });
+    venster->actie(Grafiekactie::OpenenKnop)->trigger();
+    setFileChooserHook({});
+    EXPECT_EQ(gevraagd, 1);
+}
+
+TEST_F(Grafiekvenster, HetProfielVerbergtDeMenukeuzesDieHetUitzet) {
+    const std::pair<bool tinstelobject::*, const char*> gevallen[] = {
+        {&tinstelobject::krommen, "Nieuwe Kromme"},
+        {&tinstelobject::som, "Somgrafiek"},
+        {&tinstelobject::verschil, "Verschilgrafiek"},
+        {&tinstelobject::schuifbalk, "Schuifbalken"},
+        {&tinstelobject::veeldecimalen, "Veel decimalen"},
+        {&tinstelobject::bewaren_bestanden, "Opslaan"},
+        {&tinstelobject::bewaren_bestanden, "Opslaan Als"},
+    };
+    for (const auto& [keuze, opschrift] : gevallen) {
+        SCOPED_TRACE(opschrift);
+        for (bool aan : {true, false}) {
+            tinstelobject p = profiel;
+            p.*keuze = aan;
+            Grafiekomgeving o;
+            o.document = &doc;
+            o.profiel = &p;
+            Ttekengrafiekform w(o);
+            w.dosettings();
+            const QAction* a = w.menuactie(QString::fromLatin1(opschrift));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->isVisible(), aan);
+        }
+    }
+    // A caption no entry has is no entry.
+    EXPECT_EQ(venster->menuactie(QStringLiteral("Bestaat niet")), nullptr);
 }
 
 } // namespace
@@ -267,8 +332,7 @@ namespace {
 
 TEST_F(Grafiekvenster, TraceKrommeVolgtDeMuisLangsDeKromme) {
     constexpr extended PI = 3.141592653589793238462643383279502884L;
-    QAction* knop = venster->actie(QStringLiteral("Trace kromme"));
-    ASSERT_NE(knop, nullptr);
+    QAction* knop = venster->actie(Grafiekactie::TraceKromme);
     // Without a curve there is nothing to follow.
     knop->trigger();
     EXPECT_EQ(meldingen.last(),

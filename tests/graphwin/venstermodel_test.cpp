@@ -11,8 +11,11 @@
 #include "../support/qt_printers.h"
 #include "../support/testitems.h"
 #include "engine/nametable.h"
+#include "schermafbeeldingen.h"
 
 using namespace lumetra;
+using test::afbeelding;
+using test::vierkant;
 
 namespace {
 
@@ -26,15 +29,6 @@ TEST(Venstermodel, DecimalenVolgenUitHetHorizontaleBereik) {
                     {0.05L, 4}, {0.001L, 6}, {0, 3}, {-2, 3}};
     for (const auto& g : gevallen)
         EXPECT_EQ(decimalenvoorbereik(g.bereik), g.decimalen) << double(g.bereik);
-}
-
-schermafbeelding afbeelding(extended xmin, extended xmax, int W) {
-    schermafbeelding a;
-    a.xschaal = W / (xmax - xmin);
-    a.xverschuiving = -xmin * a.xschaal;
-    a.xperpixel = 1 / a.xschaal;
-    a.xlinks = xmin;
-    return a;
 }
 
 TEST(Venstermodel, TraceInStapjesOfAfgekaptOpDecimalen) {
@@ -71,16 +65,6 @@ TEST(Venstermodel, BallonSchrijftNaamPuntEnParameters) {
     EXPECT_EQ(r[1], QStringLiteral(" a = 2"));
     EXPECT_EQ(r[2], QStringLiteral(" b = -0.5"));
     EXPECT_EQ(ballontekst(f, 1, 2, 0, false)[0], QStringLiteral("f:)1; 2("));
-}
-
-// 64 pixels a unit both ways, the origin in the middle of 640 x 640.
-schermafbeelding vierkant() {
-    schermafbeelding a = afbeelding(-5, 5, 640);
-    a.yschaal = -64;
-    a.yverschuiving = 320;
-    a.yperpixel = -1.0L / 64;
-    a.yboven = 5;
-    return a;
 }
 
 std::unique_ptr<tkromme> cirkel(extended tmin, extended tmax) {
@@ -197,6 +181,7 @@ TEST(Venstermodel, ScrollenSchuiftHetBasisbereik) {
 TEST(Venstermodel, EenZoomrechthoekIsGroterDan15PixelsInBeideRichtingen) {
     EXPECT_FALSE(iszoomrechthoek({0, 0}, {10, 40}));
     EXPECT_FALSE(iszoomrechthoek({0, 0}, {40, 15}));
+    EXPECT_FALSE(iszoomrechthoek({50, 50}, {35, 90})); // 15 wide, either way round
     EXPECT_TRUE(iszoomrechthoek({50, 50}, {34, 90}));
 }
 

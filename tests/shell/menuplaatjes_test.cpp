@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/huiskleuren.h"
 
 namespace lumetra {
 namespace {
@@ -183,13 +184,13 @@ TEST(Tekenstar, FilledWhiteOrLightBlueWithAnOrangeOutlineAndThePainterUntouched)
         EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
         p.end();
 
-        QColor vulling = wit ? QColor(Qt::white) : toQColor(menukleur::lichtblauw);
+        QColor vulling = wit ? QColor(Qt::white) : toQColor(huiskleur::lichtblauw);
         EXPECT_EQ(beeld.pixelColor(40, 42), vulling);
         // Up the centre column from the middle, the fill gives way to the
         // orange outline before the top point.
         bool oranjegezien = false;
         for (int y = 42; y >= 8; --y)
-            if (kleurafstand(beeld.pixelColor(40, y), toQColor(menukleur::oranje)) < 40)
+            if (kleurafstand(beeld.pixelColor(40, y), toQColor(huiskleur::oranje)) < 40)
                 oranjegezien = true;
         EXPECT_TRUE(oranjegezien);
         // Between the points the ground stays as it was.

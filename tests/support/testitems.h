@@ -1,7 +1,8 @@
 #pragma once
 // Items for a graph document in tests that need them without typing them:
-// a table function with the given points, and a curve whose formulas are
-// checked with t, so that it knows its parameters.
+// a table function with the given points, a formula checked with x, and a
+// curve whose formulas are checked with t, so that each knows its
+// parameters.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ inline std::unique_ptr<tfunctie> maaktabel(const char* naam,
     t->naam = naam;
     t->ZetTabel(rijen);
     return t;
+}
+
+// A formula in x, checked so that it knows its parameters.
+inline std::unique_ptr<tfunctie> maakfunctie(const char* formule) {
+    CheckOptions o;
+    o.xName = "x";
+    auto f = std::make_unique<tfunctie>(formule);
+    f->Check(o);
+    return f;
 }
 
 inline std::unique_ptr<tkromme> maakkromme(const char* x, const char* y, extended tmin = -NIETGEZET,

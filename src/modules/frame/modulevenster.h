@@ -17,7 +17,8 @@ struct Pixelvak {
 };
 
 // A dragged rectangle shows (and a zoom button uses it) once it is more
-// than this many pixels wide and high.
+// than this many pixels wide and high: less than the graph window asks,
+// see MIN_ZOOMRECHTHOEK in graphwin/venstermodel.h for why.
 inline constexpr int MIN_ZOOMVAK = 10;
 
 bool istzoomvak(const Pixelvak& vak);

@@ -188,6 +188,7 @@ void Canvas::applyFont() {
 // ---- lines -----------------------------------------------------------------
 
 void Canvas::strokeLine(QPoint from, QPoint to) {
+    ++drawCalls_;
     applyPen(false);
     QPointF a = centreOf(from), b = centreOf(to);
     int dx = to.x() - from.x(), dy = to.y() - from.y();
@@ -215,6 +216,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
 
 void Canvas::polyline(std::span<const QPoint> points) {
     if (points.empty()) return;
+    ++drawCalls_;
     applyPen(false);
     painter_.drawPolyline(shifted(points));
     penPos_ = points.back();
@@ -224,6 +226,7 @@ void Canvas::polyline(std::span<const QPoint> points) {
 
 void Canvas::polygon(std::span<const QPoint> points) {
     if (points.empty()) return;
+    ++drawCalls_;
     applyPen(true);
     painter_.drawPolygon(shifted(points), Qt::OddEvenFill);
 }
@@ -231,6 +234,7 @@ void Canvas::polygon(std::span<const QPoint> points) {
 void Canvas::rectangle(int left, int top, int right, int bottom) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(false);
     if (box.width() <= 2 * w || box.height() <= 2 * w) {
@@ -254,6 +258,7 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
                        int cornerHeight) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(true);
     painter_.drawRoundedRect(insideFramePath(box, w), std::abs(cornerWidth) / 2.0,
@@ -263,6 +268,7 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
 void Canvas::ellipse(int left, int top, int right, int bottom) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(true);
     painter_.drawEllipse(insideFramePath(box, w));
@@ -270,6 +276,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
     if (brush_.style == BrushStyle::Clear) return;
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(boxOf(left, top, right, bottom), toQColor(brush_.color));
 }
@@ -277,11 +284,13 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
 void Canvas::pixel(int x, int y, BgrColor color) {
     // A rectangle of one logical pixel, so that on a high-density device
     // the dot is as large as on an ordinary one.
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(QRect(x, y, 1, 1), toQColor(color));
 }
 
 void Canvas::drawImage(int x, int y, const QImage& image) {
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(x, y), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -315,6 +324,7 @@ int Canvas::textHeight(std::string_view) const {
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty()) return;
+    ++drawCalls_;
     QString shown = shownText(text);
     QFontMetrics metrics(qfont_, painter_.device());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);

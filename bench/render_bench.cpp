@@ -2,12 +2,15 @@
 // family of five included, into a 1600x1000 picture, at normal density and
 // at many points. Beside the time per pass it reports the evaluations per
 // pass, so the drawing overhead can be told apart from the evaluation cost.
+// The same document over absurd windows shows what their early stops save.
 // A benchmark only reports.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -110,6 +113,51 @@ void sliderFrame(benchmark::State& state) {
 }
 
 BENCHMARK(sliderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A drawing pass of the same document over a window a pupil or a damaged
+// file can ask for: beyond what extended precision can tick, infinite, not a
+// number, or far too small to step. The layout, the axes and the sampling
+// all stop early there; beside the time it reports what the pass did, the
+// evaluations and the drawing calls, which the tests bound.
+struct AbsurdWindow {
+    const char* name;
+    Venster venster;
+};
+
+const extended INF = std::numeric_limits<extended>::infinity();
+const extended NOT_A_NUMBER = std::numeric_limits<extended>::quiet_NaN();
+const AbsurdWindow ABSURD_WINDOWS[] = {
+    {"ordinary", {-6, 6, -8, 8}},
+    {"not a number", {NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER}},
+    {"infinite", {-INF, INF, 0, 1}},
+    {"beyond double", {1e4000L, -1e4000L, 0, 1e-4000L}},
+    {"width below precision", {1e20L, 1e20L + 100, -1, 1}},
+    {"vast and flat", {-1e9L, 1e9L, -1e-300L, 1e-300L}},
+    {"logarithmic beyond the table", {1e-4000L, 1e4000L, 1e-300L, 1e300L, true, true}},
+};
+
+void absurdWindow(benchmark::State& state) {
+    const AbsurdWindow& w = ABSURD_WINDOWS[state.range(0)];
+    auto doc = document(1);
+    doc->assen.xpimodus = doc->assen.ypimodus = 8;
+    doc->assen.rastersoort = RASTER_STIPPEN;
+    const QSize size(1600, 1000);
+    QImage image = offscreenBitmap(size);
+    long evaluaties = 0, calls = 0;
+    for (auto _ : state) {
+        QPainter p(&image);
+        Canvas c(p);
+        evaluaties = tekenpas(*doc, c, size, w.venster).evaluaties;
+        calls = c.drawCalls();
+    }
+    state.counters["evaluations/pass"] = static_cast<double>(evaluaties);
+    state.counters["draw calls/pass"] = static_cast<double>(calls);
+    state.SetLabel(w.name);
+}
+
+BENCHMARK(absurdWindow)
+    ->DenseRange(0, static_cast<int>(std::size(ABSURD_WINDOWS)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

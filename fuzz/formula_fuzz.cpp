@@ -242,7 +242,8 @@ bool hasArea(const Compiled& c) {
 void evaluateCompiled(CompileResult& r, std::string_view input) {
     const bool heavy = hasArea(r.compiled);
     const std::size_t points = heavy ? HEAVY_POINTS : std::size(POINTS);
-    const std::size_t sets = heavy ? 1 : std::size(PARAMETER_SETS);
+    // The sets differ only in the parameters: without any, one says it all.
+    const std::size_t sets = heavy || r.parameters.empty() ? 1 : std::size(PARAMETER_SETS);
     selfCode = &r.compiled;
     for (std::size_t s = 0; s < sets; ++s) {
         for (std::size_t i = 0; i < r.parameters.size(); ++i)
@@ -286,8 +287,10 @@ void fuzzFormula(std::string_view data) {
     }
 
     checkEvaluation(lumetra::EvaluateConstantText(in.text), false, data);
-    // Constant texts come from number fields in UTF-8 as well.
-    checkEvaluation(lumetra::EvaluateConstantText(lumetra::formulaFromUtf8(in.text)), false, data);
+    // Constant texts come from number fields in UTF-8 as well; a text the
+    // conversion leaves as it is (plain ASCII) was checked just now.
+    if (const std::string utf8 = lumetra::formulaFromUtf8(in.text); utf8 != in.text)
+        checkEvaluation(lumetra::EvaluateConstantText(utf8), false, data);
 }
 
 // ---- the input as stored compiled code ----

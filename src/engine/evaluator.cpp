@@ -13,12 +13,24 @@ constexpr int STAPEL = 125;
 // Strips of area sums, and points of difference quotients, that one
 // evaluation may compute in all, nested sums included: beyond it the value
 // is undefined rather than slow.
+#ifndef LUMETRA_FUZZING
 constexpr long long MAX_STROKEN = 10'000'000;
+#else
+// A fuzzer must try thousands of inputs a second; one that sums ten million
+// strips would leave it a handful. A small budget meets the same limit.
+constexpr long long MAX_STROKEN = 256;
+#endif
 
 // Calls of user functions that one evaluation may make in all. The depth
 // limit alone does not bound a recursion that ends but doubles its work at
 // every level, such as if(x<0; 0; [f](x-1) + [f](x-1)).
+#ifndef LUMETRA_FUZZING
 constexpr long long MAX_AANROEPEN = 100'000;
+#else
+// Small in a fuzzer for the same reason, yet above the depth limit, so a
+// plain recursion still ends on the depth.
+constexpr long long MAX_AANROEPEN = 4 * MAX_AANROEPDIEPTE;
+#endif
 
 thread_local int callDepth = 0;
 thread_local long long stripBudget = 0;

@@ -145,6 +145,7 @@ EntryHandle TNameTable::allocateHandle(const TFunDesc* entry) {
 void TNameTable::insertAt(std::size_t pos, TFunDesc entry) {
     auto p = std::make_unique<TFunDesc>(std::move(entry));
     p->handle = allocateHandle(p.get());
+    firsts_.insert(pos, 1, p->name.empty() ? '\0' : lowerAscii(p->name[0]));
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(p));
 }
 
@@ -156,6 +157,7 @@ void TNameTable::removeAt(std::size_t pos) {
         freeHandles_.push_back(index);
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    firsts_.erase(pos, 1);
 }
 
 const TFunDesc* TNameTable::Find(std::string_view text) const {
@@ -164,15 +166,21 @@ const TFunDesc* TNameTable::Find(std::string_view text) const {
         normalised = normaliseReference(text);
         text = normalised;
     }
-    for (const auto& e : entries_) {
-        if (e->name.empty() || !beginsWithNoCase(text, e->name)) continue;
-        if (e->needsParen) {
-            std::size_t i = e->name.size();
-            while (i < text.size() && text[i] == ' ')
-                ++i;
-            if (i >= text.size() || text[i] != '(') continue;
+    if (text.empty()) return nullptr;
+    // The scanner asks at every letter of an identifier, so only the entries
+    // that begin with the text's first letter are compared, found in order.
+    const char first = lowerAscii(text[0]);
+    for (std::size_t i = firsts_.find(first); i != std::string::npos;
+         i = firsts_.find(first, i + 1)) {
+        const TFunDesc& e = *entries_[i];
+        if (e.name.empty() || !beginsWithNoCase(text, e.name)) continue;
+        if (e.needsParen) {
+            std::size_t j = e.name.size();
+            while (j < text.size() && text[j] == ' ')
+                ++j;
+            if (j >= text.size() || text[j] != '(') continue;
         }
-        return e.get();
+        return &e;
     }
     return nullptr;
 }

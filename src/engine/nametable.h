@@ -88,6 +88,9 @@ class TNameTable {
     EntryHandle allocateHandle(const TFunDesc* entry);
 
     std::vector<std::unique_ptr<TFunDesc>> entries_;
+    // The first letter of each entry's name in lower case ('\0' for an empty
+    // name), in the order of entries_, so Find skips the others at once.
+    std::string firsts_;
     std::vector<Handle> handles_;
     std::vector<std::uint32_t> freeHandles_;
 };

@@ -57,6 +57,7 @@ Tabelimport leestabeltekst(std::string_view tekst) {
         if (eind == std::string_view::npos) eind = tekst.size();
         const std::string_view regel = tekst.substr(begin, eind - begin);
         begin = eind + 1;
+        ++uit.regels;
         ttabelrec rij;
         if (regel.size() > MAX_IMPORTREGEL || !leesimportregel(regel, rij)) continue;
         if (static_cast<int>(uit.rijen.size()) == MAX_TABELPUNTEN) {

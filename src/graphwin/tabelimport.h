@@ -30,6 +30,8 @@ struct Tabelimport {
     // What was left out because of a limit, for the user; empty when the
     // whole file was read.
     std::string melding;
+    // The lines looked at: the limits bound this, however large the file.
+    int regels = 0;
 };
 
 // One line: leading blanks skipped, the x text the longest run of digits,

@@ -142,6 +142,7 @@ TFrame1::TFrame1(QWidget* parent)
     rij->addWidget(maakRechts());
 
     timer_ = new QTimer(this);
+    timer_->setObjectName("automaattimer");
     connect(timer_, &QTimer::timeout, this, &TFrame1::timerstap);
     snelheidGewijzigd(model_.snelheid);
     waardebox_->setText(fromCp1252(model_.tekst));

@@ -156,6 +156,9 @@ class Ttekengrafiekform : public QMainWindow {
     void tekenmodus(int modus);
     void puntdichtheid(int dichtheid);
     void animatie(bool aan);
+    // The animation's timer: one frame a tick while it runs. A test fires
+    // it directly and counts frames instead of waiting for the clock.
+    QTimer& animatietimer() { return animatietimer_; }
     void toenamen(bool aan);
     void trace(bool aan);
     void traceop(int kolom);

@@ -185,6 +185,7 @@ void Canvas::applyFont() {
 // ---- lines -----------------------------------------------------------------
 
 void Canvas::strokeLine(QPoint from, QPoint to) {
+    ++drawCalls_;
     applyPen(false);
     QPointF a = centreOf(from), b = centreOf(to);
     int dx = to.x() - from.x(), dy = to.y() - from.y();
@@ -212,6 +213,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
 
 void Canvas::polyline(std::span<const QPoint> points) {
     if (points.empty()) return;
+    ++drawCalls_;
     applyPen(false);
     painter_.drawPolyline(shifted(points));
     penPos_ = points.back();
@@ -221,6 +223,7 @@ void Canvas::polyline(std::span<const QPoint> points) {
 
 void Canvas::polygon(std::span<const QPoint> points) {
     if (points.empty()) return;
+    ++drawCalls_;
     applyPen(true);
     painter_.drawPolygon(shifted(points), Qt::OddEvenFill);
 }
@@ -228,6 +231,7 @@ void Canvas::polygon(std::span<const QPoint> points) {
 void Canvas::rectangle(int left, int top, int right, int bottom) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(false);
     if (box.width() <= 2 * w || box.height() <= 2 * w) {
@@ -251,6 +255,7 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
                        int cornerHeight) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(true);
     painter_.drawRoundedRect(insideFramePath(box, w), std::abs(cornerWidth) / 2.0,
@@ -260,6 +265,7 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
 void Canvas::ellipse(int left, int top, int right, int bottom) {
     QRect box = boxOf(left, top, right, bottom);
     if (box.isEmpty()) return;
+    ++drawCalls_;
     int w = std::max(pen_.width, 1);
     applyPen(true);
     painter_.drawEllipse(insideFramePath(box, w));
@@ -267,6 +273,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
     if (brush_.style == BrushStyle::Clear) return;
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(boxOf(left, top, right, bottom), toQColor(brush_.color));
 }
@@ -274,11 +281,13 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
 void Canvas::pixel(int x, int y, BgrColor color) {
     // A rectangle of one logical pixel, so that on a high-density device
     // the dot is as large as on an ordinary one.
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(QRect(x, y, 1, 1), toQColor(color));
 }
 
 void Canvas::drawImage(int x, int y, const QImage& image) {
+    ++drawCalls_;
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(x, y), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -312,6 +321,7 @@ int Canvas::textHeight(std::string_view) const {
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty()) return;
+    ++drawCalls_;
     QString shown = shownText(text);
     QFontMetrics metrics(qfont_, painter_.device());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);

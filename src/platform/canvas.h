@@ -155,6 +155,10 @@ class Canvas {
     void setClipRect(int left, int top, int right, int bottom);
     void clearClip();
 
+    // Lines, figures, pixels, images and texts drawn through this canvas so
+    // far, so that a test can bound what a picture costs without timing it.
+    long drawCalls() const { return drawCalls_; }
+
   private:
     bool unscaled() const;
     qreal pixelCentre() const;
@@ -174,6 +178,7 @@ class Canvas {
     CanvasFont font_;
     QFont qfont_; // font_ resolved for the painter's device
     QPoint penPos_;
+    long drawCalls_ = 0;
 };
 
 // An off-screen bitmap for drawing into with a Canvas: opaque (so inverting

@@ -227,6 +227,10 @@ std::string pibreuk(std::int64_t k, int n);
 // The divisor n of a pi mode (1..8); 0 for none or an unknown mode.
 int pideler(std::int32_t modus);
 void pistrepen(std::int32_t modus, extended min, extended max, std::vector<tstreep>& strepen);
+// Passes this thread has made through the loops of the layouts above
+// (scaling a range, settling its first tick, the rounds, placing ticks), so
+// that a test can bound the work of an absurd window without timing it.
+std::uint64_t indelingsrondes();
 
 // ---- range operations of the graph windows --------------------------------
 // Each returns an empty text when done, else the Dutch message to show; the

@@ -26,6 +26,9 @@ constexpr int MAX_SCHAALSTAPPEN = 10000;
 // to move the value.
 constexpr int MAX_VERSCHUIVINGEN = 4 * MAX_STREPEN;
 
+// Every pass through a loop below, for indelingsrondes.
+thread_local std::uint64_t rondes = 0;
+
 // A range is only divided into steps when its width is well above the
 // precision of its ends; otherwise neighbouring ticks would be one value.
 bool deelbaar(extended lo, extended hi) {
@@ -94,6 +97,7 @@ Lineairestap normeerbereik(int T, extended lo, extended hi) {
         while (r <= 12 && n++ < MAX_SCHAALSTAPPEN)
             r *= 10, e /= 10;
     }
+    rondes += static_cast<std::uint64_t>(n);
     if (!(r > 12 && r <= 120) || !(e > 0) || !std::isfinite(e)) return uit;
 
     extended eerste = rnd(std::fabs(lo) / (10 * e)) * 10 * e;
@@ -111,6 +115,7 @@ Lineairestap normeerbereik(int T, extended lo, extended hi) {
         eerste -= stap;
     while (eerste <= onder && i++ < MAX_VERSCHUIVINGEN)
         eerste += stap;
+    rondes += static_cast<std::uint64_t>(i);
     if (i >= MAX_VERSCHUIVINGEN) return uit;
     uit.eerste = eerste;
     uit.stap = stap;
@@ -142,6 +147,7 @@ Lineairestap lineaireindeling(int T, int L, int R, bool log, extended min, exten
     // Each round lowers the type and the integer limit; with type 1 the
     // layout has fewer than four ticks and is accepted, so a few rounds do.
     for (int ronde = 0; ronde < 64; ++ronde, --T, --L) {
+        ++rondes;
         Lineairestap st;
         bool schaars = false;
         if (bereik >= 4 && bereik < L + 1 && std::fabs(max) < 99) {
@@ -167,6 +173,7 @@ Lineairestap lineaireindeling(int T, int L, int R, bool log, extended min, exten
                 int i = 0;
                 while (st.eerste - st.stap >= grens && i++ < MAX_VERSCHUIVINGEN)
                     st.eerste -= st.stap;
+                rondes += static_cast<std::uint64_t>(i);
             }
         } else {
             st = normeerbereik(T, min, max);
@@ -177,6 +184,7 @@ Lineairestap lineaireindeling(int T, int L, int R, bool log, extended min, exten
         std::size_t langste = 0;
         const extended eind = max - bereik * 0.001L;
         for (int i = 0; i < MAX_STREPEN; ++i) {
+            ++rondes;
             extended w = st.eerste + i * st.stap;
             if (!(w < eind)) break;
             bool leeg = log ? w == 0 : std::fabs(w) < st.stap * 0.01L;
@@ -206,6 +214,7 @@ void logindeling(extended max, extended min, std::vector<tstreep>& strepen) {
     const int tot = std::min(decade(max) + 1, MACHTENTIEN_MAX);
     for (int k = van; k <= tot; ++k) {
         for (int i = 1; i <= 9; ++i) {
+            ++rondes;
             extended v = i * machtentien(k);
             if (!(min < v && v < max)) continue;
             strepen.push_back(maakstreep(v, i == 1 || i == 5 ? kort(algemeengetal(v)) : ""));
@@ -228,8 +237,10 @@ void vasteindeling(extended start, extended stap, extended min, extended max, bo
         s -= stap;
     while (s < min && i++ < MAX_VERSCHUIVINGEN)
         s += stap;
+    rondes += static_cast<std::uint64_t>(i);
     if (!std::isfinite(s) || i >= MAX_VERSCHUIVINGEN) return;
     for (int n = 0; n < MAX_VASTESTREPEN; ++n) {
+        ++rondes;
         extended w = s + n * stap;
         if (!(w < max)) break;
         std::string label = std::fabs(w) < stap * 0.01L ? "" : streeplabel(w, left_to_right);
@@ -277,9 +288,14 @@ void pistrepen(std::int32_t modus, extended min, extended max, std::vector<tstre
     // would merge into a bar and their labels would never show.
     if (!(ktot >= kvan) || ktot - kvan > MAX_STREPEN) return;
     for (auto k = static_cast<std::int64_t>(kvan); k <= static_cast<std::int64_t>(ktot); ++k) {
+        ++rondes;
         if (k == 0 || (modus == 1 && k != 1)) continue;
         strepen.push_back(maakstreep(k * u, pibreuk(k, n)));
     }
+}
+
+std::uint64_t indelingsrondes() {
+    return rondes;
 }
 
 Indeling t_assen::berekenindeling(int W, int H, const Venster& v) {

@@ -34,7 +34,14 @@ inline constexpr std::string_view SLEUTEL_HELPSITE = "helpsite";
 
 // More profiles than a start menu list can sensibly show; a file that claims
 // more is read up to here.
+#ifndef LUMETRA_FUZZING
 inline constexpr std::int32_t maxprofielen = 256;
+#else
+// Each profile costs a fuzzer the round trip of about a hundred settings, and
+// a file of 256 takes it most of a second; a few profiles meet the same
+// limit with a fraction of the work.
+inline constexpr std::int32_t maxprofielen = 4;
+#endif
 
 std::string lt_sectie(std::int32_t i);
 std::string axis_sectie(std::int32_t i);

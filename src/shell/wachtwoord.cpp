@@ -25,8 +25,11 @@ QByteArray bytes(std::string_view s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+thread_local std::int64_t gedraaid = 0;
+
 std::string afleiden(std::string_view tekst, std::string_view zout, std::int32_t iteraties,
                      std::size_t lengte) {
+    gedraaid += iteraties;
     QByteArray k =
         QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, bytes(tekst), bytes(zout),
                                            iteraties, static_cast<quint64>(lengte));
@@ -127,6 +130,10 @@ bool twachtwoord::klopt(std::string_view getypt) const {
     case Soort::Onbruikbaar: return false;
     }
     return false;
+}
+
+std::int64_t twachtwoord::iteratiesgedraaid() {
+    return gedraaid;
 }
 
 void twachtwoord::vervangOud(std::int32_t iteraties) {

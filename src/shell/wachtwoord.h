@@ -42,6 +42,10 @@ class twachtwoord {
     // the old form is hashed here, so the old form is never written.
     std::string bestandstekst() const;
 
+    // Iterations of the key derivation this thread has run so far, so that a
+    // test can see what a check cost without timing it.
+    static std::int64_t iteratiesgedraaid();
+
   private:
     enum class Soort { Geen, Hash, Oud, Onbruikbaar };
     static twachtwoord metHash(std::string_view tekst, std::int32_t iteraties);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/nametable.h"
 
 using namespace lumetra;
@@ -59,6 +61,20 @@ TEST(NameTable, VariableWithoutPrefixGoesInFront) {
     EXPECT_EQ(t.GetDomein(), "Domein");
     t.Toevoegendomein("", 100);
     EXPECT_EQ(t.GetDomein(), "Domein");
+}
+
+TEST(NameTable, LookupsFollowEntriesAddedAndRemoved) {
+    TNameTable t;
+    t.Toevoegendomein("X", 100); // in front, found in either case
+    EXPECT_EQ(t.Find("x+1")->code, 100);
+    EXPECT_EQ(t.Find("X+1")->code, 100);
+    t.Toevoegendomein("q", 101);
+    // Removing an entry moves the ones behind it up; each is still found.
+    t.verwijderdomein(100);
+    EXPECT_EQ(t.Find("x+1"), nullptr);
+    EXPECT_EQ(t.Find("q")->code, 101);
+    for (const char* name : {"sin", "sinh", "cnorm", "bgsin"})
+        EXPECT_EQ(t.Find(std::string(name) + "(x)")->name, name);
 }
 
 TEST(NameTable, UserFunctionsAndHandles) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -146,8 +145,8 @@ TEST(Importbestand, NoReadableLineAddsNothing) {
     EXPECT_EQ(doc->assen.xmax, 4);
 }
 
-// A file far beyond what a table holds is read up to the limit, quickly,
-// and says so.
+// A file far beyond what a table holds is read up to the limit and says
+// so; no line past the limit is looked at.
 TEST(Importbestand, AHugeFileIsCutAtTheTablesLimit) {
     QTemporaryDir map;
     QByteArray inhoud;
@@ -156,11 +155,9 @@ TEST(Importbestand, AHugeFileIsCutAtTheTablesLimit) {
         inhoud += QByteArray::number(regels - i) + ' ' + QByteArray::number(i) + '\n';
     const QString pad = schrijf(map, "groot.txt", inhoud);
 
-    QElapsedTimer klok;
-    klok.start();
     const Tabelimport t = leestabelbestand(pad);
-    EXPECT_LT(klok.elapsed(), 5000);
     ASSERT_EQ(static_cast<int>(t.rijen.size()), MAX_TABELPUNTEN);
+    EXPECT_EQ(t.regels, MAX_TABELPUNTEN + 1); // the first point too many ends the reading
     EXPECT_EQ(t.melding, "Het bestand heeft meer dan 4096 punten; alleen de eerste 4096 zijn "
                          "ingelezen.");
     // The first lines of the file, sorted.
@@ -173,6 +170,7 @@ TEST(Importbestand, AHugeFileIsCutAtTheTablesLimit) {
         inhoud += QByteArray::number(i) + " 1\n";
     const Tabelimport precies = leestabelbestand(schrijf(map, "precies.txt", inhoud));
     EXPECT_EQ(static_cast<int>(precies.rijen.size()), MAX_TABELPUNTEN);
+    EXPECT_EQ(precies.regels, MAX_TABELPUNTEN);
     EXPECT_TRUE(precies.melding.empty());
 }
 
@@ -180,26 +178,26 @@ TEST(Importbestand, OnlyTheFirstBytesOfAnOversizedFileAreRead) {
     QTemporaryDir map;
     QByteArray inhoud = "1 1\n2 4\n";
     const QByteArray opvulling = QByteArray(99, '#') + '\n';
-    while (inhoud.size() + opvulling.size() < MAX_IMPORTBYTES - 4)
+    int regels = 2;
+    for (; inhoud.size() + opvulling.size() < MAX_IMPORTBYTES - 4; ++regels)
         inhoud += opvulling;
     inhoud += QByteArray(MAX_IMPORTBYTES - 5 - inhoud.size(), '#') + '\n';
     // The limit cuts this line after "7 12": it must not be read as that.
     inhoud += "7 123456\n3 9\n";
     const QString pad = schrijf(map, "opgevuld.txt", inhoud);
 
-    QElapsedTimer klok;
-    klok.start();
     const Tabelimport t = leestabelbestand(pad);
-    EXPECT_LT(klok.elapsed(), 5000);
     const std::vector<std::pair<extended, extended>> verwacht = {{1, 1}, {2, 4}};
     EXPECT_EQ(punten(t.rijen), verwacht);
     EXPECT_EQ(t.melding, "Het bestand is groter dan 16 MB; alleen het begin is ingelezen.");
+    EXPECT_EQ(t.regels, regels + 1); // the long line of # last; the cut "7 12" is not looked at
 
     // One endless line: nothing readable within the limit.
     const Tabelimport lang =
         leestabelbestand(schrijf(map, "lang.txt", "1 " + QByteArray(MAX_IMPORTBYTES + 10, '5')));
     EXPECT_FALSE(lang.fout);
     EXPECT_TRUE(lang.rijen.empty());
+    EXPECT_EQ(lang.regels, 0);
 }
 
 TEST(Importdocument, TheTableBecomesActiveAndSetsTheRangeWhenAlone) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../support/maakparam.h"
+#include "../support/timers.h"
 #include "engine/numbertext.h"
 
 namespace lumetra {
@@ -47,7 +48,8 @@ class Schuifbalk : public ::testing::Test {
         automaat = balk->findChild<QPushButton*>("automaat");
         origineel = balk->findChild<QPushButton*>("origineel");
         snelheid = balk->findChild<QSlider*>("snelheid");
-        ASSERT_TRUE(lineaal && box && lijst && naam && automaat && origineel && snelheid);
+        timer = balk->findChild<QTimer*>("automaattimer", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(lineaal && box && lijst && naam && automaat && origineel && snelheid && timer);
         QObject::connect(balk.get(), &TFrame1::waardeGewijzigd, [this](QString n, long double w) {
             gemeld.push_back({n, w});
         });
@@ -76,6 +78,7 @@ class Schuifbalk : public ::testing::Test {
     QPushButton* automaat = nullptr;
     QPushButton* origineel = nullptr;
     QSlider* snelheid = nullptr;
+    QTimer* timer = nullptr; // the automatic run's, fired by the tests
     std::vector<Melding> gemeld;
     std::vector<QString> gekozen;
 };
@@ -286,9 +289,15 @@ TEST_F(Schuifbalk, TheCursorShowsWhatADragWillDo) {
 TEST_F(Schuifbalk, AutomaatRunsWithTheChosenSpeedUntilTheRulerIsPressed) {
     snelheid->setValue(7); // 10 ms, 40 steps per range
     EXPECT_EQ(balk->model().stappen, 40);
+    EXPECT_FALSE(timer->isActive());
     QTest::mouseClick(automaat, Qt::LeftButton);
     ASSERT_TRUE(balk->automaatloopt());
-    QTRY_VERIFY_WITH_TIMEOUT(gemeld.size() >= 3, 5000);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10);
+    // One step a tick.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(test::vuur(*timer));
+    ASSERT_EQ(gemeld.size(), 3u);
     EXPECT_EQ(gemeld[0].waarde, 5.25L);
     EXPECT_EQ(gemeld[1].waarde, 5.5L);
     EXPECT_EQ(gemeld[2].waarde, 5.75L);
@@ -297,9 +306,7 @@ TEST_F(Schuifbalk, AutomaatRunsWithTheChosenSpeedUntilTheRulerIsPressed) {
     druk(QPoint(10, 2)); // neither the marker nor below the ruler
     EXPECT_FALSE(automaat->isChecked());
     EXPECT_FALSE(balk->automaatloopt());
-    const std::size_t n = gemeld.size();
-    QTest::qWait(60);
-    EXPECT_EQ(gemeld.size(), n);
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(Schuifbalk, DisablingTheBarStopsAutomaat) {
@@ -307,6 +314,7 @@ TEST_F(Schuifbalk, DisablingTheBarStopsAutomaat) {
     ASSERT_TRUE(balk->automaatloopt());
     balk->setEnabled(false);
     EXPECT_FALSE(balk->automaatloopt());
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(Schuifbalk, AutomaatTurnsAtTheTop) {
@@ -314,7 +322,10 @@ TEST_F(Schuifbalk, AutomaatTurnsAtTheTop) {
     balk->zetbereik(true, 9.5L, 10, 0);
     gemeld.clear();
     QTest::mouseClick(automaat, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(gemeld.size() >= 4, 5000);
+    int tikken = 0;
+    for (; gemeld.size() < 4 && tikken < 100; ++tikken)
+        ASSERT_TRUE(test::vuur(*timer));
+    EXPECT_EQ(tikken, 5); // the turn takes a tick of its own
     QTest::mouseClick(automaat, Qt::LeftButton);
     EXPECT_FALSE(balk->automaatloopt());
     // 9.75, 10 and the turn (10 again: the box did not change) then down.

@@ -17,6 +17,7 @@
 
 #include "../support/modaalscript.h"
 #include "../support/testitems.h"
+#include "../support/timers.h"
 #include "editor/tformule.h"
 #include "engine/nametable.h"
 #include "grafiekvenster.h"
@@ -207,10 +208,22 @@ TEST_F(Grafiekvenster, EenAnimatieTekentDeGrafiekStukVoorStukEnGeeftDeKnoppenTer
     EXPECT_FALSE(venster->menuBar()->isEnabled());
     EXPECT_FALSE(venster->knop(KNOP_ASSEN)->isEnabled());
     EXPECT_TRUE(venster->knop(KNOP_ANIMATIE)->isEnabled());
-    QTest::qWait(400);
-    // Part of the way: the left end of the graph is there, the right not yet.
+    QTimer& timer = venster->animatietimer();
+    ASSERT_TRUE(timer.isActive());
+    // One frame a tick. Part of the way: the left end of the graph is
+    // there, the right not yet.
+    int frames = 0;
+    for (; frames < 20; ++frames)
+        ASSERT_TRUE(test::vuur(timer));
     EXPECT_NE(beeld(), heel);
-    QTRY_VERIFY_WITH_TIMEOUT(venster->menuBar()->isEnabled(), 5000);
+    EXPECT_FALSE(venster->menuBar()->isEnabled());
+    // The fastest speed takes a hundred frames for the whole graph.
+    while (timer.isActive() && frames < 1000) {
+        test::vuur(timer);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 100);
+    EXPECT_TRUE(venster->menuBar()->isEnabled());
     EXPECT_TRUE(venster->knop(KNOP_ASSEN)->isEnabled());
     EXPECT_EQ(beeld(), heel);
 }

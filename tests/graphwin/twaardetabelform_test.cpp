@@ -104,11 +104,20 @@ TEST_F(Waardetabelform, AHeldStepButtonRepeats) {
     open(false, {0, 1});
     QPushButton* verder = knop("stapverder");
     EXPECT_TRUE(verder->autoRepeat());
+    // Without its delays every pass of the event loop is a repeat, so the
+    // test counts passes instead of waiting for the clock.
+    verder->setAutoRepeatDelay(0);
+    verder->setAutoRepeatInterval(0);
     QTest::mousePress(verder, Qt::LeftButton);
-    // Room for ten repeats; a busy machine may fire fewer.
-    QTest::qWait(verder->autoRepeatDelay() + 10 * verder->autoRepeatInterval());
+    for (int i = 0; i < 100 && form->begin().start < 3; ++i)
+        QApplication::processEvents();
     QTest::mouseRelease(verder, Qt::LeftButton);
     EXPECT_GE(form->begin().start, 3);
+    // Released, it stops.
+    const extended los = form->begin().start;
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(form->begin().start, los);
 }
 
 TEST_F(Waardetabelform, OrigineelReturnsToTheStartItWasOpenedWith) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -45,6 +44,7 @@ template <class Pred> int tel(const QImage& im, QRect gebied, Pred pred) {
 struct Plaatje {
     QImage beeld;
     Assenstelsel stelsel;
+    long tekenopdrachten = 0; // what drawing it took
 };
 
 Plaatje teken(t_assen& a, Venster v, int W = 640, int H = 480) {
@@ -53,6 +53,7 @@ Plaatje teken(t_assen& a, Venster v, int W = 640, int H = 480) {
     QPainter painter(&p.beeld);
     Canvas c(painter);
     p.stelsel = tekenassen(a, c, W, H, v);
+    p.tekenopdrachten = c.drawCalls();
     return p;
 }
 
@@ -383,7 +384,7 @@ TEST_F(AssenTekenen, FontDeltaEnlargesTheLabels) {
     EXPECT_GT(groot, gewoon + 4);
 }
 
-TEST_F(AssenTekenen, AbsurdWindowsDrawQuickly) {
+TEST_F(AssenTekenen, AbsurdWindowsDrawNoMoreThanAnOrdinaryOne) {
     const extended nan = std::numeric_limits<extended>::quiet_NaN();
     const extended inf = std::numeric_limits<extended>::infinity();
     const Venster vensters[] = {
@@ -394,14 +395,20 @@ TEST_F(AssenTekenen, AbsurdWindowsDrawQuickly) {
         {0, 0, 0, 0, true, true},
         {-1e9L, 1e9L, -1e-300L, 1e-300L},
     };
-    for (const Venster& v : vensters) {
-        for (std::int32_t soort : {RASTER_STIPPEN, RASTER_LIJNEN}) {
-            t_assen a;
-            a.rastersoort = soort;
-            a.xpimodus = a.ypimodus = 8;
-            const auto begin = std::chrono::steady_clock::now();
-            Plaatje p = teken(a, v, 320, 240);
-            EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    auto tekenmet = [](std::int32_t soort, const Venster& v) {
+        t_assen a;
+        a.rastersoort = soort;
+        a.xpimodus = a.ypimodus = 8;
+        return teken(a, v, 320, 240);
+    };
+    for (std::int32_t soort : {RASTER_STIPPEN, RASTER_LIJNEN}) {
+        // An absurd window takes at most twice the drawing of an ordinary
+        // one with the same grid and pi ticks.
+        const long gewoon = tekenmet(soort, {-5, 5, -10, 10}).tekenopdrachten;
+        ASSERT_GT(gewoon, 0);
+        for (const Venster& v : vensters) {
+            const Plaatje p = tekenmet(soort, v);
+            EXPECT_LE(p.tekenopdrachten, 2 * gewoon) << soort;
             for (extended x : {p.stelsel.afbeelding.xschaal, p.stelsel.afbeelding.yschaal})
                 EXPECT_TRUE(std::isfinite(x));
         }

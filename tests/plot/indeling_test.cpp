@@ -2,8 +2,8 @@
 // axes, multiples of π, and inputs that must not make the layout run long.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -232,7 +232,7 @@ TEST_F(Tickindeling, PiTicksOfEachMode) {
 }
 
 // Numbers a user types or a file holds must never hang the layout.
-TEST_F(Tickindeling, AbsurdInputsEndQuicklyWithFewTicks) {
+TEST_F(Tickindeling, AbsurdInputsTakeFewRoundsAndGiveFewTicks) {
     const extended inf = std::numeric_limits<extended>::infinity();
     const extended nan = std::numeric_limits<extended>::quiet_NaN();
     const extended groot = std::numeric_limits<extended>::max();
@@ -242,21 +242,42 @@ TEST_F(Tickindeling, AbsurdInputsEndQuicklyWithFewTicks) {
         extended interval = NIETGEZET, begin = NIETGEZET;
         std::int32_t pimodus = 0;
         int W = 640;
+        std::uint64_t rondes = 100; // passes through the layout loops at most
     };
     const Geval gevallen[] = {
         {"infinite", {-inf, inf, -inf, inf}},
         {"not a number", {nan, 1, 0, nan}},
         {"largest extended", {-groot, groot, -groot, groot}},
-        {"beyond double", {1e4000L, 1e4001L, -1e-4000L, 1e-4000L}},
+        // Scaling passes through some 4,000 decades on each axis.
+        {"beyond double",
+         {1e4000L, 1e4001L, -1e-4000L, 1e-4000L},
+         NIETGEZET,
+         NIETGEZET,
+         0,
+         640,
+         10000},
         {"width below precision", {1e20L, 1e20L + 1, 1, 1}},
         {"reversed", {5, -5, 10, -10}},
         {"empty", {3, 3, 0, 0}},
-        {"log beyond the table", {1e-4000L, 1e4000L, 1e-300L, 1e300L, true, true}},
+        // Nine places in each of the 81 decades of the table, on both axes.
+        {"log beyond the table",
+         {1e-4000L, 1e4000L, 1e-300L, 1e300L, true, true},
+         NIETGEZET,
+         NIETGEZET,
+         0,
+         640,
+         2 * 81 * 9},
         {"log with zero and negative ends", {0, -1, -5, 0, true, true}},
         {"tiny interval", {-5, 5, -10, 10}, 1e-30L},
-        {"tiny interval far away", {1e18L, 1e18L + 1e6L, -10, 10}, 1e-9L, 0.5L},
+        {"tiny interval far away", {1e18L, 1e18L + 1e6L, -10, 10}, 1e-9L, 0.5L, 0, 640, 2000},
         {"infinite interval", {-5, 5, -10, 10}, inf, nan},
-        {"pi over a huge range", {-1e15L, 1e15L, -1e300L, 1e300L}, NIETGEZET, NIETGEZET, 8},
+        {"pi over a huge range",
+         {-1e15L, 1e15L, -1e300L, 1e300L},
+         NIETGEZET,
+         NIETGEZET,
+         8,
+         640,
+         1000},
         {"pi with infinite ends", {-inf, inf, nan, 0}, NIETGEZET, NIETGEZET, 8},
         {"huge window", {-1e6L, 1e6L, -90, 90}, NIETGEZET, NIETGEZET, 0, 100000000},
         {"zero width window", {-5, 5, -10, 10}, NIETGEZET, NIETGEZET, 0, 0},
@@ -268,11 +289,10 @@ TEST_F(Tickindeling, AbsurdInputsEndQuicklyWithFewTicks) {
         a.xinterval = a.yinterval = g.interval;
         a.xbegin = a.ybegin = g.begin;
         a.xpimodus = a.ypimodus = g.pimodus;
-        const auto begin = std::chrono::steady_clock::now();
+        const std::uint64_t voor = indelingsrondes();
         a.berekenindeling(g.W, 480, g.v);
         a.berekenpistrepen(g.v);
-        const auto duur = std::chrono::steady_clock::now() - begin;
-        EXPECT_LT(duur, std::chrono::milliseconds(200));
+        EXPECT_LE(indelingsrondes() - voor, g.rondes);
         for (const auto* lijst : {&a.xstrepen, &a.ystrepen, &a.xpistrepen, &a.ypistrepen}) {
             EXPECT_LE(lijst->size(), static_cast<std::size_t>(MAX_STREPEN));
             for (const tstreep& s : *lijst)

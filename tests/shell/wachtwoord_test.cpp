@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "shell/instellijst.h"
@@ -83,13 +83,18 @@ TEST(Wachtwoord, ADamagedHashKeepsTheProtectionAndIsWrittenBackAsItWas) {
         "pbkdf2-sha256$1000$AAAA$AAAAAAAAAAAAAAAAAAAAAA==", // salt too short
         goed + "$extra",
     };
+    // A sound hash is checked at the count it names...
+    std::int64_t voor = twachtwoord::iteratiesgedraaid();
+    EXPECT_TRUE(twachtwoord::uitBestand(goed, "").klopt("x"));
+    EXPECT_EQ(twachtwoord::iteratiesgedraaid() - voor, test::testiteraties);
     for (const auto& tekst : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        voor = twachtwoord::iteratiesgedraaid();
         const tinstellijst lijst = leesprofielen("[ALGEMEEN]\nwachtwoordhash=" + tekst + "\n");
         EXPECT_FALSE(lijst.wachtwoord.leeg()) << tekst;
         EXPECT_FALSE(lijst.wachtwoord.klopt("x")) << tekst;
         EXPECT_FALSE(lijst.wachtwoord.klopt("")) << tekst;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << tekst;
+        // ...a damaged one is refused without hashing, whatever count it names.
+        EXPECT_EQ(twachtwoord::iteratiesgedraaid(), voor) << tekst;
         EXPECT_EQ(lijst.wachtwoord.bestandstekst(), tekst);
     }
 }

@@ -48,6 +48,12 @@ class Loopknoppen : public QObject {
 
     QAction* knop(const char* naam) const;
 
+    // The run's timer and the idle-step timer (interval 0), as the buttons
+    // set them; a test checks them and fires them directly, so it counts
+    // steps instead of waiting for the clock.
+    QTimer& timer() { return timer_; }
+    QTimer& rusttimer() { return rust_; }
+
   Q_SIGNALS:
     // After every change of the run state, for modules that show it.
     void gewijzigd();

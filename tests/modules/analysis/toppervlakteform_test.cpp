@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -31,6 +32,7 @@
 #include "shell/help.h"
 #include "shell/instelobject.h"
 #include "support/modaalscript.h"
+#include "support/timers.h"
 
 using namespace lumetra;
 
@@ -82,11 +84,15 @@ class Oppervlakten : public ::testing::Test {
     }
     QAction* knop(const char* naam) { return w->knop(QString::fromLatin1(naam)); }
     bool bezig() const { return w->loop().machine().bezig(); }
-    // A whole run at the given speed.
+    // A whole run at the given speed, its timer fired by the test: no run
+    // here has more strips than MAX_TIKKEN ticks can do.
+    static constexpr int MAX_TIKKEN = 1000;
     void loop(int snelheid) {
         w->loop().zetsnelheid(snelheid);
         w->loop().knop("Start")->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !bezig(); }, 10000));
+        for (int tikken = 0; bezig() && tikken < MAX_TIKKEN; ++tikken)
+            ASSERT_TRUE(test::vuur(w->loop().timer()));
+        ASSERT_FALSE(bezig());
     }
     // The window is modal itself: a script first takes it as seen, so that
     // only the dialogs over it count.
@@ -211,18 +217,29 @@ TEST_F(Oppervlakten, StapVoorStapEenStrookPerVolgende) {
     EXPECT_FALSE(bezig());
 }
 
-TEST_F(Oppervlakten, NormaalLooptOpDeKlok) {
+TEST_F(Oppervlakten, NormaalTiktElke300msEenStrook) {
     zetf("x");
     open();
     interval("0", "1", 10);
     w->methodeknop(Strookmethode::Rechts)->setChecked(true);
     w->loop().zetsnelheid(SNELHEID_NORMAAL);
     w->loop().knop("Start")->trigger();
-    // One strip every 300 ms: well under way, not yet done.
-    QTest::qWait(1000);
+    QTimer& timer = w->loop().timer();
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 300);
+    EXPECT_FALSE(w->loop().rusttimer().isActive()); // idle steps only at Snel
+    // One strip per tick: under way after three, done after ten.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(test::vuur(timer));
     EXPECT_TRUE(bezig());
-    EXPECT_NE(som(Strookmethode::Rechts), QStringLiteral("0.55"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !bezig(); }, 10000));
+    EXPECT_EQ(w->positielabel()->text(), QStringLiteral("  x = 0.3"));
+    EXPECT_EQ(som(Strookmethode::Rechts), QStringLiteral("0.06"));
+    int tikken = 3;
+    while (bezig() && tikken < MAX_TIKKEN && test::vuur(timer))
+        ++tikken;
+    EXPECT_EQ(tikken, 10);
+    EXPECT_FALSE(bezig());
+    EXPECT_FALSE(timer.isActive());
     EXPECT_EQ(som(Strookmethode::Rechts), QStringLiteral("0.55"));
 }
 
@@ -445,8 +462,11 @@ TEST_F(Oppervlakten, TijdensEenLoopOpentDePrimitieveNiet) {
     test::Modaalscript geen;
     overvenster(geen);
     knop("primitieve")->trigger();
-    QTest::qWait(50);
+    // A modal dialog would have held the trigger until the script closed it
+    // as unexpected; a modeless one would be showing now.
     EXPECT_TRUE(geen.fouten.empty()) << geen.fouten.front();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(t) && t->isVisible());
     EXPECT_TRUE(bezig());
 }
 
@@ -517,9 +537,13 @@ TEST_F(Oppervlakten, EenLoopEindigtOpEscStopEnEenNieuweMaat) {
         g.eindig();
         EXPECT_FALSE(bezig());
         EXPECT_TRUE(w->beginbox()->isEnabled());
-        // Nothing more happens once it has ended.
+        // Nothing more happens once it has ended: the timers are off, and a
+        // tick or idle step that was already on its way does nothing.
+        EXPECT_FALSE(w->loop().timer().isActive());
+        EXPECT_FALSE(w->loop().rusttimer().isActive());
         const QString stand = som(Strookmethode::Links);
-        QTest::qWait(400);
+        w->loop().machine().tik();
+        w->loop().machine().rust();
         EXPECT_EQ(som(Strookmethode::Links), stand);
     }
 }

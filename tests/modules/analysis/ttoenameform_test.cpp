@@ -155,7 +155,6 @@ TEST_F(Toenamen, StavenOpHetKwadraat) {
     EXPECT_NE(pixel(-2.5L, 2.5L), ROOD);
     EXPECT_NE(pixel(-2.5L, 2.5L), LIME);
     EXPECT_NE(pixel(2.5L, -2.5L), LIME);
-    w->grab().save(QStringLiteral("/tmp/toename.png"));
 }
 
 TEST_F(Toenamen, DeBeginwaardeVerschuiftDeStaven) {

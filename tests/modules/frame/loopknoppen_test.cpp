@@ -1,6 +1,7 @@
 // The run buttons of a module window, driven offscreen: the buttons follow
 // the run, the timer steps at the chosen speed, idle steps only at "Snel"
-// while the window is active, the keys, and a run that cannot start.
+// while the window is active, the keys, and a run that cannot start. The
+// timers are fired by the test, so steps are counted, never waited for.
 #include "modules/frame/loopknoppen.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/timers.h"
 
 using namespace lumetra;
 
@@ -79,45 +81,62 @@ TEST_F(Knoppen, DeKnoppenVolgenDeRun) {
 }
 
 TEST_F(Knoppen, DeTimerStaptOpDeGekozenSnelheid) {
+    QTimer& timer = knoppen->timer();
+    EXPECT_FALSE(timer.isActive()); // no run, no ticks
     knop("Start")->trigger();
-    QTest::qWait(300);
-    const int normaal = stappen;
-    EXPECT_GE(normaal, 2); // every 40 ms
-    EXPECT_LE(normaal, 10);
+    // Normaal: a tick every 40 ms, one step each.
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 40);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(test::vuur(timer));
+    EXPECT_EQ(stappen, 4);
+    // Snel: every 5 ms, three steps each.
+    knop("Snel")->trigger();
+    EXPECT_EQ(timer.interval(), 5);
+    ASSERT_TRUE(test::vuur(timer));
+    EXPECT_EQ(stappen, 7);
     // The same speed again pauses: the timer stops.
-    knop("Normaal")->trigger();
-    const int gepauzeerd = stappen;
-    QTest::qWait(150);
-    EXPECT_EQ(stappen, gepauzeerd);
-    knop("Normaal")->trigger();
-    QTest::qWait(150);
-    EXPECT_GT(stappen, gepauzeerd);
+    knop("Snel")->trigger();
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(stappen, 7);
+    // And once more goes on.
+    knop("Snel")->trigger();
+    ASSERT_TRUE(test::vuur(timer));
+    EXPECT_EQ(stappen, 10);
     knop("Stop")->trigger();
+    EXPECT_FALSE(timer.isActive());
 }
 
 TEST_F(Knoppen, RuststappenAlleenBijSnelInEenActiefVenster) {
-    // "Snel" ticks once a second here, so every step within 100 ms is an
-    // idle step.
-    maak({40, 1000, 1, 3, true});
+    QTimer& rust = knoppen->rusttimer();
     knop("Snel")->trigger();
     knop("Start")->trigger();
-    QTest::qWait(100);
-    EXPECT_EQ(stappen, 0); // the window is not active yet
+    EXPECT_FALSE(rust.isActive()); // the window is not active yet
     knoppen->actief(true);
-    QTest::qWait(100);
-    EXPECT_GT(stappen, 5);
+    ASSERT_TRUE(rust.isActive());
+    EXPECT_EQ(rust.interval(), 0); // whenever the event loop has nothing else to do
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(test::vuur(rust));
+    EXPECT_EQ(stappen, 6); // one step per idle moment
     // Leaving the window ends the run.
     knoppen->actief(false);
     EXPECT_EQ(einden, 1);
-    const int na = stappen;
-    QTest::qWait(50);
-    EXPECT_EQ(stappen, na);
-    // A module that keeps running when left only loses its idle steps.
+    EXPECT_FALSE(rust.isActive());
+    EXPECT_FALSE(knoppen->timer().isActive());
+
+    // A module that keeps running when left only loses its idle steps, and
+    // has them only at Snel.
     knoppen->stopbijverlaten = false;
     knop("Normaal")->trigger();
     knop("Start")->trigger();
+    knoppen->actief(true);
+    EXPECT_FALSE(rust.isActive());
+    knop("Snel")->trigger();
+    EXPECT_TRUE(rust.isActive());
     knoppen->actief(false);
     EXPECT_TRUE(knoppen->machine().bezig());
+    EXPECT_TRUE(knoppen->timer().isActive());
+    EXPECT_FALSE(rust.isActive());
     knop("Stop")->trigger();
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -77,6 +79,58 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--png /nonexistent-dir/f.png 'x' 1",
                 "error: kan het bestand /nonexistent-dir/f.png niet schrijven\n", 1},
         CliCase{"--png", "", 2}, CliCase{"--batch --png f.png", "", 2}));
+
+// The differential-equation modes print the start and every step, with
+// tabs between the values; a failed step prints "undefined" and ends.
+INSTANTIATE_TEST_SUITE_P(
+    Differentiaalvergelijkingen, EvalCli,
+    ::testing::Values(
+        CliCase{"--ode y --start 0:1 --step 0.5 --steps 2 --method euler",
+                "0\t1\n0.5\t1.5\n1\t2.25\n", 0},
+        CliCase{"--ode 1/x --start -1:0 --step 0.5 --steps 5 --method euler",
+                "-1\t0\n-0.5\t-0.5\n0\t-1.5\nundefined\n", 0},
+        CliCase{"--ode 2 --start 0:0 --step 0.5 --steps 1 --mode xy --method euler",
+                "0\t0\n0.25\t0.5\n", 0},
+        CliCase{"--ode 2 --start 0:0 --step 0.5 --steps 1 --method euler", "0\t0\n0.5\t1\n", 0},
+        CliCase{"--x t --ode t --start 0:0 --step 0.5 --steps 1 --method heun",
+                "0\t0\n0.5\t0.125\n", 0},
+        CliCase{"--ode 'a y' --param a=2 --start 0:1 --step 0.5 --steps 1 --method euler",
+                "0\t1\n0.5\t2\n", 0},
+        CliCase{"--ode y --ode -x --start 0:1:0 --step 0.5 --steps 2 --method euler",
+                "0\t0\t1\n0.5\t0.5\t1\n1\t1\t0.75\n", 0},
+        CliCase{"--ode 1/x --ode y --start 0:1:0 --steps 3", "0\t0\t1\nundefined\n", 0},
+        CliCase{"--ode2 -y --start 0:0:1 --step 0.5 --steps 2 --method euler",
+                "0\t0\t1\n0.5\t0.5\t1\n1\t1\t0.75\n", 0},
+        CliCase{"--ode2 \"y'x\" --start 1:0:2 --step 0.5 --steps 1 --method euler",
+                "1\t0\t2\n1.5\t1\t3\n", 0},
+        CliCase{"--ode 'y+)' --start 0:1", "error: dit symbool wordt niet verwacht: )\n", 1},
+        CliCase{"--ode y --ode 'x+)' --start 0:1:0", "error: dit symbool wordt niet verwacht: )\n",
+                1},
+        CliCase{"--ode y --start 0:1 --step 0", "error: Kies getal ongelijk 0\n", 1},
+        CliCase{"--ode y --start 0:1 --step 1e-40", "error: Kies getal ongelijk 0\n", 1},
+        CliCase{"--ode y", "", 2}, CliCase{"--ode y --start 0:1:2", "", 2},
+        CliCase{"--ode2 y --start 0:1", "", 2}, CliCase{"--ode y --start 0:1 --method rk5", "", 2},
+        CliCase{"--ode y --start 0:1 --steps -1", "", 2},
+        CliCase{"--ode y --start 0:1 --steps 100001", "", 2},
+        CliCase{"--ode y --start 0:1 --mode y", "", 2}));
+
+// The default: Runge-Kutta, ten steps of 0.1, stepping in x.
+TEST(EvalCliOde, RungeKuttaVolgtDeSinus) {
+    CliRun r = run("--ode2 -y --start 0:0:1");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream regels(r.out);
+    std::string regel;
+    int n = 0;
+    double x = 0, y = 0, v = 0;
+    while (std::getline(regels, regel)) {
+        ASSERT_EQ(std::sscanf(regel.c_str(), "%lf\t%lf\t%lf", &x, &y, &v), 3) << regel;
+        EXPECT_NEAR(y, std::sin(x), 1e-6) << regel;
+        EXPECT_NEAR(v, std::cos(x), 1e-6) << regel;
+        ++n;
+    }
+    EXPECT_EQ(n, 11);
+    EXPECT_NEAR(x, 1, 1e-15);
+}
 
 TEST(EvalCliBatch, OneLinePerInputLine) {
     CliRun r = run("--batch", "x^2\t3\nsin(x\t1\n1/x\t0\na x\t2\ta=3\n\nx\t?\n(-8)^(1/3)\t0\n");

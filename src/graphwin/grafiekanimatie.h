@@ -44,6 +44,9 @@ class Grafiekanimatie : public QObject {
     // before the first step, when there is nothing to pause yet.
     bool pauzeerofhervat();
     bool loopt() const { return timer_.isActive(); }
+    // One step a tick while it runs; a test fires it directly and counts
+    // steps instead of waiting for the clock.
+    QTimer& timer() { return timer_; }
     // How much of the way has been drawn: 0 before the first step and
     // after the end.
     double deel() const { return deel_; }

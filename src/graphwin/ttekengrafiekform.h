@@ -158,7 +158,7 @@ class Ttekengrafiekform : public QMainWindow {
     void animatie(bool aan);
     // The animation's timer: one frame a tick while it runs. A test fires
     // it directly and counts frames instead of waiting for the clock.
-    QTimer& animatietimer() { return animatietimer_; }
+    QTimer& animatietimer() { return animatie_->timer(); }
     void toenamen(bool aan);
     void trace(bool aan);
     void traceop(int kolom);

@@ -1,5 +1,6 @@
 #include "graphwin/formuletoetsen.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "editor/formulamodel.h"
 #include "editor/tformule.h"
+#include "engine/nametable.h"
 #include "platform/textcodec.h"
 
 namespace lumetra {
@@ -161,6 +163,16 @@ QToolButton* Tformuletoetsen::knop(const QString& naam) const {
     for (QToolButton* k : knoppen_)
         if (k->objectName() == naam) return k;
     return nullptr;
+}
+
+void voegsjablonentoe(QComboBox* lijst, int rol) {
+    const TNameTable& tabel = naamtabel();
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        const TFunDesc& d = tabel.at(i);
+        if (d.templ.empty()) continue;
+        lijst->addItem(formulaToQString(d.templ));
+        lijst->setItemData(lijst->count() - 1, QByteArray::fromStdString(d.templ), rol);
+    }
 }
 
 void Tformuletoetsen::druk(int tag, const QString& tekst) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+class QComboBox;
 class QPushButton;
 class QToolButton;
 
@@ -20,6 +21,11 @@ class Tformule;
 // fraction, power, n-th root, square root, absolute value, brackets, square
 // and the logarithm with its base written before it.
 inline constexpr int PLAATJESTAGS[] = {1, 2, 3, 4, 5, 6, 12, 14};
+
+// Adds the templates of the built-in functions to a paste list ("Kies
+// functie"): each entry shows its template and keeps the text it types in
+// the item data of `rol`.
+void voegsjablonentoe(QComboBox* lijst, int rol);
 
 // The picture of a template button, drawn on a transparent ground.
 QImage sjabloonplaatje(int tag);

@@ -11,7 +11,6 @@
 #include "editor/tnumberedit.h"
 #include "graphwin/asvoorbeeld.h"
 #include "graphwin/dialoogknoppen.h"
-#include "graphwin/getalvakken.h"
 #include "graphwin/tasindelingform.h"
 #include "graphwin/tasnamenform.h"
 #include "platform/melding.h"
@@ -134,23 +133,38 @@ void Tasinstelform::asindeling() {
     voorbeeld_->zetassen(assen_);
 }
 
-void Tasinstelform::accept() {
-    if (!getalvakkencorrect({{links_, "Begin horizontale as niet correct"},
-                             {rechts_, "Eind horizontale as niet correct"},
-                             {onder_, "Onderkant verticale as niet correct"},
-                             {boven_, "Bovenkant verticale as niet correct"}}))
-        return;
-    auto weiger = [](const char* tekst, tnumberedit* vak) {
-        melding(QString::fromLatin1(tekst), MELDING_WAARSCHUWING);
-        vak->setFocus();
+QString bereikfout(tnumberedit* links, tnumberedit* rechts, tnumberedit* onder, tnumberedit* boven,
+                   tnumberedit** vak) {
+    const std::pair<tnumberedit*, const char*> vakken[] = {
+        {links, "Begin horizontale as niet correct"},
+        {rechts, "Eind horizontale as niet correct"},
+        {onder, "Onderkant verticale as niet correct"},
+        {boven, "Bovenkant verticale as niet correct"},
     };
-    const extended l = links_->value(), r = rechts_->value();
-    if (std::fabs(l - r) < KLEINSTE_BEREIK) return weiger("Kies groter domein of bereik", links_);
-    if (gevuld(links_) && gevuld(rechts_) && r < l + KLEINSTE_VERSCHIL)
-        return weiger("Kies linkerkant domein < rechterkant", links_);
-    if (gevuld(onder_) && gevuld(boven_) && onder_->value() > boven_->value() - KLEINSTE_VERSCHIL)
-        return weiger("Kies onderkant bereik<bovenkant", onder_);
+    auto fout = [vak](const char* tekst, tnumberedit* v) {
+        *vak = v;
+        return QString::fromLatin1(tekst);
+    };
+    for (auto [v, tekst] : vakken)
+        if (!v->correct()) return fout(tekst, v);
+    const extended l = links->value(), r = rechts->value();
+    if (std::fabs(l - r) < KLEINSTE_BEREIK) return fout("Kies groter domein of bereik", links);
+    if (gevuld(links) && gevuld(rechts) && r < l + KLEINSTE_VERSCHIL)
+        return fout("Kies linkerkant domein < rechterkant", links);
+    if (gevuld(onder) && gevuld(boven) && onder->value() > boven->value() - KLEINSTE_VERSCHIL)
+        return fout("Kies onderkant bereik<bovenkant", onder);
+    *vak = nullptr;
+    return {};
+}
 
+void Tasinstelform::accept() {
+    tnumberedit* vak = nullptr;
+    if (const QString fout = bereikfout(links_, rechts_, onder_, boven_, &vak); !fout.isEmpty()) {
+        melding(fout, MELDING_WAARSCHUWING);
+        vak->setFocus();
+        return;
+    }
+    const extended l = links_->value(), r = rechts_->value();
     assen_.xmintekst = toCp1252(links_->text());
     assen_.xmaxtekst = toCp1252(rechts_->text());
     assen_.ymintekst = toCp1252(onder_->text());

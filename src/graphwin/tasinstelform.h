@@ -59,6 +59,13 @@ class Tasinstelform : public QDialog {
     Tasvoorbeeld* voorbeeld_;
 };
 
+// The checks of four range boxes in their order, as OK does them: each box
+// holds a number, the horizontal range is not too small and runs from left
+// to right, the vertical one from bottom to top (where both ends are given).
+// Empty when they pass; else the message, and `vak` is the box to focus.
+QString bereikfout(tnumberedit* links, tnumberedit* rechts, tnumberedit* onder, tnumberedit* boven,
+                   tnumberedit** vak);
+
 // Shows the dialog on the axes; on OK they take the result.
 Asuitkomst assenInstellen(t_assen& assen, const Asopties& opties, QWidget* parent = nullptr);
 

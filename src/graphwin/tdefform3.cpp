@@ -308,16 +308,7 @@ void Tdefform3::vulplaklijst() {
                                     PLAKTEKST_ROL);
         }
     }
-    if (profiel_.specialefuncties) {
-        const TNameTable& tabel = naamtabel();
-        for (std::size_t i = 0; i < tabel.size(); ++i) {
-            const TFunDesc& d = tabel.at(i);
-            if (d.templ.empty()) continue;
-            plaklijst_->addItem(formulaToQString(d.templ));
-            plaklijst_->setItemData(plaklijst_->count() - 1, QByteArray::fromStdString(d.templ),
-                                    PLAKTEKST_ROL);
-        }
-    }
+    if (profiel_.specialefuncties) voegsjablonentoe(plaklijst_, PLAKTEKST_ROL);
     const bool tonen = profiel_.left_to_right && plaklijst_->count() > 0;
     plaklijst_->setVisible(tonen);
     plakken_->setVisible(tonen);

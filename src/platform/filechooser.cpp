@@ -31,6 +31,7 @@ QString kies(QWidget* parent, const FileChoice& keuze) {
     if (hook()) return hook()(keuze);
     QFileDialog d(parent);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    if (!keuze.caption.isEmpty()) d.setWindowTitle(keuze.caption);
     const QFileInfo start(keuze.start);
     if (keuze.kind == FileChoice::Folder) {
         d.setFileMode(QFileDialog::Directory);
@@ -78,14 +79,14 @@ QString qtNameFilter(const QString& filter) {
 }
 
 QString chooseOpenFile(QWidget* parent, const QString& start, const QString& filter,
-                       const QString& defaultSuffix) {
-    const QString pad = kies(parent, {FileChoice::Open, start, filter, defaultSuffix});
+                       const QString& defaultSuffix, const QString& caption) {
+    const QString pad = kies(parent, {FileChoice::Open, start, filter, defaultSuffix, caption});
     return openMetExtensie(pad, defaultSuffix);
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& start, const QString& filter,
-                       const QString& defaultSuffix) {
-    const QString pad = kies(parent, {FileChoice::Save, start, filter, defaultSuffix});
+                       const QString& defaultSuffix, const QString& caption) {
+    const QString pad = kies(parent, {FileChoice::Save, start, filter, defaultSuffix, caption});
     return metExtensie(pad, defaultSuffix);
 }
 

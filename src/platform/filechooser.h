@@ -16,14 +16,15 @@ struct FileChoice {
     QString start; // the file or folder the dialog starts at
     QString filter;
     QString defaultSuffix; // without the dot
+    QString caption;       // the dialog's title; empty for the usual one
 };
 
 // Each returns the chosen path, or an empty text when the user cancelled.
 QString chooseOpenFile(QWidget* parent, const QString& start, const QString& filter,
-                       const QString& defaultSuffix);
+                       const QString& defaultSuffix, const QString& caption = {});
 // Asks before overwriting an existing file.
 QString chooseSaveFile(QWidget* parent, const QString& start, const QString& filter,
-                       const QString& defaultSuffix);
+                       const QString& defaultSuffix, const QString& caption = {});
 // The dialog can also make a new folder.
 QString chooseFolder(QWidget* parent, const QString& start);
 

@@ -6,9 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "platform/documentbestand.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
 #include "plot/grafiektekenen.h"
@@ -26,28 +26,12 @@ QString nietopgeslagen(const QString& pad) {
     return QStringLiteral("Het bestand %1 kon niet worden opgeslagen.").arg(pad);
 }
 
-// Writes the bytes through a temporary file that replaces the target only
-// when everything arrived.
-QString schrijfatomair(const QString& pad, const QByteArray& bytes) {
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly)) return nietopgeslagen(pad);
-    if (bestand.write(bytes) != bytes.size()) {
-        bestand.cancelWriting();
-        return nietopgeslagen(pad);
-    }
-    return bestand.commit() ? QString() : nietopgeslagen(pad);
-}
-
-// Paints the drawing pass on the device; false when the device can't be
-// painted on. `melding` gets what the pass wants to tell the user.
-bool tekenop(QPaintDevice& apparaat, tfunctielijst& doc, QSize grootte, const Venster& v,
-             QString& melding) {
+// Paints the picture on the device; false when the device can't be painted
+// on. `melding` gets what the drawing wants to tell the user.
+bool tekenop(QPaintDevice& apparaat, const Exporttekenaar& teken, QSize grootte, QString& melding) {
     QPainter p;
     if (!p.begin(&apparaat)) return false;
-    {
-        Canvas c(p);
-        melding = fromCp1252(tekenpas(doc, c, grootte, v).melding);
-    }
+    melding = teken(p, grootte);
     return p.end();
 }
 
@@ -80,6 +64,25 @@ QString exportextensies() {
 }
 
 Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte, const Venster& v) {
+    if (exportsoort(pad) == Exportsoort::Grf) {
+        Exportresultaat res;
+        res.fout = bewaargrf(doc, pad);
+        return res;
+    }
+    return exporteer(
+        [&doc, &v](QPainter& p, QSize maat) {
+            Canvas c(p);
+            return fromCp1252(tekenpas(doc, c, maat, v).melding);
+        },
+        QString::fromStdString(doc.bestandsnaam), pad, grootte);
+}
+
+Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte) {
+    return exporteer(doc, pad, grootte, doc.assen.venster());
+}
+
+Exportresultaat exporteer(const Exporttekenaar& teken, const QString& titel, const QString& pad,
+                          QSize grootte) {
     Exportresultaat res;
     const Exportsoort soort = exportsoort(pad);
     if (soort == Exportsoort::Onbekend) {
@@ -88,7 +91,9 @@ Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte,
         return res;
     }
     if (soort == Exportsoort::Grf) {
-        res.fout = bewaargrf(doc, pad);
+        res.fout = QStringLiteral("Dit is geen grafiekdocument; kies een naam die eindigt op "
+                                  "een soort afbeelding: %1.")
+                       .arg(exportextensies().replace(QStringLiteral(" of .grf"), QString()));
         return res;
     }
     if (grootte.width() < 1 || grootte.height() < 1 || grootte.width() > MAX_EXPORTZIJDE ||
@@ -108,7 +113,7 @@ Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte,
         beeld.fill(Qt::white);
         beeld.setDotsPerMeterX(qRound(EXPORT_DPI / 0.0254));
         beeld.setDotsPerMeterY(qRound(EXPORT_DPI / 0.0254));
-        if (!tekenop(beeld, doc, grootte, v, res.melding) ||
+        if (!tekenop(beeld, teken, grootte, res.melding) ||
             !beeld.save(&buffer, formaat, soort == Exportsoort::Jpeg ? 95 : -1)) {
             res.fout = nietopgeslagen(pad);
             return res;
@@ -119,8 +124,8 @@ Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte,
         svg.setSize(grootte);
         svg.setViewBox(QRect(QPoint(0, 0), grootte));
         svg.setResolution(EXPORT_DPI);
-        svg.setTitle(QString::fromStdString(doc.bestandsnaam));
-        if (!tekenop(svg, doc, grootte, v, res.melding)) {
+        svg.setTitle(titel);
+        if (!tekenop(svg, teken, grootte, res.melding)) {
             res.fout = nietopgeslagen(pad);
             return res;
         }
@@ -131,20 +136,16 @@ Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte,
         pdf.setPageSize(QPageSize(QSizeF(grootte.width() * punten, grootte.height() * punten),
                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QString::fromStdString(doc.bestandsnaam));
+        pdf.setTitle(titel);
         pdf.setCreator(QStringLiteral("Lumetra"));
-        if (!tekenop(pdf, doc, grootte, v, res.melding)) {
+        if (!tekenop(pdf, teken, grootte, res.melding)) {
             res.fout = nietopgeslagen(pad);
             return res;
         }
     }
     buffer.close();
-    res.fout = schrijfatomair(pad, bytes);
+    res.fout = schrijfatomair(pad, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return res;
-}
-
-Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte) {
-    return exporteer(doc, pad, grootte, doc.assen.venster());
 }
 
 } // namespace lumetra

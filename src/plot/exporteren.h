@@ -6,7 +6,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 #include "plot/assen.h"
+
+class QPainter;
 
 namespace lumetra {
 
@@ -39,5 +43,14 @@ struct Exportresultaat {
 Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte, const Venster& v);
 // The same with the ranges the document's axes store.
 Exportresultaat exporteer(tfunctielijst& doc, const QString& pad, QSize grootte);
+
+// Paints a picture of the given size and returns a remark for the user
+// (empty when none).
+using Exporttekenaar = std::function<QString(QPainter& p, QSize grootte)>;
+// Any picture to the path, in the picture format its suffix asks for (a
+// ".grf" path is refused: there is no graph document); `titel` names the
+// picture in SVG and PDF files. Written as exporteer writes a document.
+Exportresultaat exporteer(const Exporttekenaar& teken, const QString& titel, const QString& pad,
+                          QSize grootte);
 
 } // namespace lumetra

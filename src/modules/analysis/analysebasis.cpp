@@ -9,20 +9,6 @@
 
 namespace lumetra {
 
-namespace {
-constexpr int FORMULELETTER = 16;
-} // namespace
-
-Tformule* leesformule(QWidget* ouder) {
-    auto* f = new Tformule(ouder);
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPixelSize(FORMULELETTER);
-    f->setFont(letter);
-    f->setKanchange(false);
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
-}
-
 bool zelfdeassen(const t_assen& a, const t_assen& b) {
     return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax &&
            a.xlog == b.xlog && a.ylog == b.ylog && a.vierkant == b.vierkant && a.xnaam == b.xnaam &&

@@ -4,6 +4,7 @@
 // formula dialog, and change the axes through the axes dialog.
 #include <memory>
 
+#include "modules/frame/leesformule.h"
 #include "plot/functielijst.h"
 
 class QWidget;
@@ -12,9 +13,6 @@ namespace lumetra {
 
 class Tformule;
 struct tinstelobject;
-
-// A formula control that only shows its formula, in the modules' letter.
-Tformule* leesformule(QWidget* ouder);
 
 // Whether the axes show the same: ranges, logarithmic and square switches
 // and names.

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QToolBar>
+#include <QWidget>
 
 #include "graphwin/knoppictogrammen.h"
 
@@ -86,6 +87,11 @@ void Loopknoppen::stop() {
     ververs();
 }
 
+void Loopknoppen::tiknu() {
+    machine_.tik();
+    ververs();
+}
+
 void Loopknoppen::zetsnelheid(int snelheid) {
     machine_.zetwachttellen(snelheid);
     ververs();
@@ -103,6 +109,19 @@ bool Loopknoppen::toets(QKeyEvent* e) {
     const bool genomen = machine_.toets(looptoets(teken, e->key() == Qt::Key_Escape));
     if (genomen) ververs();
     return genomen;
+}
+
+void Loopknoppen::bewaak(QWidget* venster) {
+    venster_ = venster;
+    venster->installEventFilter(this);
+}
+
+bool Loopknoppen::eventFilter(QObject* o, QEvent* e) {
+    if (o == venster_) {
+        if (e->type() == QEvent::KeyPress && toets(static_cast<QKeyEvent*>(e))) return true;
+        if (e->type() == QEvent::ActivationChange) actief(venster_->isActiveWindow());
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void Loopknoppen::ververs() {

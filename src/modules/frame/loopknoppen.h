@@ -14,6 +14,7 @@ class QAction;
 class QActionGroup;
 class QKeyEvent;
 class QToolBar;
+class QWidget;
 
 namespace lumetra {
 
@@ -37,6 +38,10 @@ class Loopknoppen : public QObject {
     void start();
     void stop();
     void zetsnelheid(int snelheid);
+    // One step now, as a timer tick would do it, for a module whose runs
+    // take their first step at once at every speed; nothing while paused
+    // or stepping by hand.
+    void tiknu();
 
     // The window is active or not: idle steps only while it is, and a run
     // ends when it is left if the module wants that.
@@ -45,6 +50,9 @@ class Loopknoppen : public QObject {
 
     // A key of the window; true when the run took it.
     bool toets(QKeyEvent* e);
+    // Takes the keys of the window that no control took, and follows its
+    // activation (see actief).
+    void bewaak(QWidget* venster);
 
     QAction* knop(const char* naam) const;
 
@@ -58,6 +66,9 @@ class Loopknoppen : public QObject {
     // After every change of the run state, for modules that show it.
     void gewijzigd();
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
   private:
     // Buttons and timers as the machine says.
     void ververs();
@@ -66,6 +77,7 @@ class Loopknoppen : public QObject {
     QTimer timer_;
     QTimer rust_; // a zero interval: runs whenever the event loop is idle
     bool actief_ = false;
+    QWidget* venster_ = nullptr;
     QAction* start_;
     QAction* stop_;
     QAction* onderbreken_;

@@ -72,6 +72,11 @@ void Modulebeeld::tekenop(const std::function<void(QPainter&)>& teken) {
     update();
 }
 
+void Modulebeeld::zetbovenop(std::function<void(QPainter&)> teken) {
+    bovenop_ = std::move(teken);
+    update();
+}
+
 void Modulebeeld::zetvenster(const Venster& v) {
     venster_ = v;
     zoomvak_.reset();
@@ -161,6 +166,12 @@ void Modulebeeld::paintEvent(QPaintEvent*) {
         return;
     }
     p.drawImage(0, 0, achtergrond_);
+    if (bovenop_) {
+        p.save();
+        p.setFont(font());
+        bovenop_(p);
+        p.restore();
+    }
     if (!zoomvak_) return;
     // Black dashes on white stay visible on any picture. A one-pixel outline
     // of w by h covers columns left .. left + w: exactly the two corners.
@@ -177,6 +188,7 @@ void Modulebeeld::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     const Qt::MouseButton knop = e->button();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    druktoetsen_ = e->modifiers();
     if (zoomvak_) {
         if (!binnen(*zoomvak_, p)) {
             zoomvak_.reset();

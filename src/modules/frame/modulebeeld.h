@@ -41,6 +41,10 @@ class Modulebeeld : public QWidget {
     // redraw wipes again. Nothing happens while there is no picture.
     void tekenop(const std::function<void(QPainter&)>& teken);
 
+    // Draws over the kept picture on the screen only, under the zoom
+    // rectangle: markers that move without a redraw. None: nothing.
+    void zetbovenop(std::function<void(QPainter&)> teken);
+
     // The picture without the zoom rectangle (for printing and the clipboard).
     const QImage& achtergrond() const { return achtergrond_; }
     // The mapping of the last drawing.
@@ -64,6 +68,10 @@ class Modulebeeld : public QWidget {
     // The same as the view a module takes from its document, squared when
     // the axes ask for equal units; no signal, as for zetvenster.
     void toonassen(const t_assen& assen);
+
+    // The keys held at the last press, for modules whose presses differ
+    // with Ctrl.
+    Qt::KeyboardModifiers druktoetsen() const { return druktoetsen_; }
 
     // Dragging the view with the left button instead of zoom rectangles.
     void zetslepen(bool aan);
@@ -92,6 +100,7 @@ class Modulebeeld : public QWidget {
     void sleepnaar(QPoint p);
 
     Tekenaar tekenaar_;
+    std::function<void(QPainter&)> bovenop_;
     Venster venster_;
     QImage achtergrond_;
     schermafbeelding afbeelding_;
@@ -100,6 +109,7 @@ class Modulebeeld : public QWidget {
     // What the held left button is doing, from where.
     Greep greep_ = Greep::Geen;
     QPoint druk_;
+    Qt::KeyboardModifiers druktoetsen_;
     // The view and mapping at the start of a drag: every move is measured
     // from there, so rounding does not build up along the way.
     Venster sleepvenster_;

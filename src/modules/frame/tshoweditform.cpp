@@ -120,6 +120,9 @@ void TshoweditForm::toon(bool maximaal) {
         show();
         return;
     }
+    // Once maximised it stays so; its geometry set again would put the
+    // window manager's frame outside the screen.
+    if (isVisible() && isMaximized()) return;
     // Without a window manager "maximised" means nothing: take the screen.
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();

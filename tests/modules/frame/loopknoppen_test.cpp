@@ -169,6 +169,24 @@ TEST_F(Knoppen, ToetsenSturenAlleenTijdensEenRun) {
     EXPECT_EQ(einden, 1);
 }
 
+TEST_F(Knoppen, HetBewaakteVensterGeeftZijnToetsenEnStapNuAlsEenTik) {
+    knoppen->bewaak(venster.get());
+    knop("Snel")->trigger();
+    knop("Start")->trigger();
+    const int voor = stappen;
+    // A tick now, as a module whose first step comes at once asks it.
+    knoppen->tiknu();
+    EXPECT_EQ(stappen, voor + 3);
+    // Keys that reach the window steer the run and go no further.
+    QTest::keyClick(venster.get(), Qt::Key_1, Qt::NoModifier);
+    EXPECT_TRUE(knop("Stap")->isChecked());
+    knoppen->tiknu();
+    EXPECT_EQ(stappen, voor + 3);
+    QTest::keyClick(venster.get(), Qt::Key_Escape);
+    EXPECT_FALSE(knoppen->machine().bezig());
+    EXPECT_EQ(einden, 1);
+}
+
 TEST_F(Knoppen, EenRunDieNietKanBeginnenBlijftUit) {
     magstarten = false;
     knop("Start")->trigger();

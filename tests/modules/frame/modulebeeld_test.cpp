@@ -436,4 +436,17 @@ TEST_F(ModulebeeldTest, KlikkenEnBewegingenGaanNaarDeModule) {
     EXPECT_TRUE(gewijzigd.empty());
 }
 
+TEST_F(ModulebeeldTest, WatErBovenopStaatKomtNietInDeAchtergrond) {
+    beeld.zetbovenop([](QPainter& p) { p.fillRect(10, 10, 5, 5, Qt::red); });
+    EXPECT_EQ(rgb(scherm(), 12, 12), qRgb(255, 0, 0));
+    EXPECT_EQ(rgb(beeld.achtergrond(), 12, 12), ACHTERGROND);
+    beeld.zetbovenop({});
+    EXPECT_EQ(rgb(scherm(), 12, 12), ACHTERGROND);
+    // The keys held at a press are kept for the module.
+    QTest::mouseClick(&beeld, Qt::LeftButton, Qt::ControlModifier, {20, 20});
+    EXPECT_TRUE(beeld.druktoetsen() & Qt::ControlModifier);
+    QTest::mouseClick(&beeld, Qt::LeftButton, {}, {20, 20});
+    EXPECT_FALSE(beeld.druktoetsen() & Qt::ControlModifier);
+}
+
 } // namespace

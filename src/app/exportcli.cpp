@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/cligetal.h"
+#include "app/dvexport.h"
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
 #include "plot/exporteren.h"
@@ -102,12 +103,11 @@ QString leesargumenten(const QStringList& args, Opdracht& o) {
     return {};
 }
 
-void zetbereik(extended& min, extended& max, std::string& mintekst, std::string& maxtekst,
-               const Bereik& b) {
-    min = b.van;
-    max = b.tot;
-    mintekst = algemeengetal(b.van);
-    maxtekst = algemeengetal(b.tot);
+Asbereiken bereiken(const Opdracht& o) {
+    Asbereiken b;
+    if (o.x) b.x = std::pair(o.x->van, o.x->tot);
+    if (o.y) b.y = std::pair(o.y->van, o.y->tot);
+    return b;
 }
 
 // Adds the formula as the document's next function; an empty text when it
@@ -160,6 +160,18 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
         return 1;
     }
 
+    if (isdvdocument(o.document)) {
+        if (!o.formules.isEmpty()) {
+            fout << QStringLiteral("Bij een differentiaalvergelijking horen geen --formula.")
+                 << '\n';
+            return 1;
+        }
+        const QString m = exporteerdv(o.document, o.uit, o.grootte, bereiken(o));
+        if (m.isEmpty()) return 0;
+        fout << m << '\n';
+        return 1;
+    }
+
     std::unique_ptr<tfunctielijst> doc;
     if (!o.document.isEmpty()) {
         GrfGeladen g = laadgrf(o.document);
@@ -170,8 +182,7 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
         doc = std::move(g.document);
     } else {
         doc = std::make_unique<tfunctielijst>();
-        zetbereik(doc->assen.xmin, doc->assen.xmax, doc->assen.xmintekst, doc->assen.xmaxtekst,
-                  {STANDAARD_XMIN, STANDAARD_XMAX});
+        zetasbereiken(doc->assen, {std::pair(STANDAARD_XMIN, STANDAARD_XMAX), std::nullopt});
         doc->assen.ymintekst.clear();
         doc->assen.ymaxtekst.clear();
     }
@@ -188,8 +199,7 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
         }
     }
     t_assen& a = doc->assen;
-    if (o.x) zetbereik(a.xmin, a.xmax, a.xmintekst, a.xmaxtekst, *o.x);
-    if (o.y) zetbereik(a.ymin, a.ymax, a.ymintekst, a.ymaxtekst, *o.y);
+    zetasbereiken(a, bereiken(o));
     doc->autobereik();
 
     const Exportresultaat r = exporteer(*doc, o.uit, o.grootte);

@@ -1,9 +1,11 @@
 #include "app/modules.h"
 
 #include "app/analyseopener.h"
+#include "app/dvopener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttoenameform.h"
+#include "shell/modulenummers.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
 
@@ -64,6 +66,7 @@ void grafiekentekenen(const Moduleregister& modules, Programma& p, QWidget* oude
 void registreermodules(Moduleregister& modules) {
     modules.voegtoe(
         1001, [&modules](Programma& p, QWidget* ouder) { grafiekentekenen(modules, p, ouder); });
+    modules.voegtoe(MODULE_DV, [](Programma& p, QWidget* ouder) { opendv(p, ouder); });
     for (std::int32_t n : {1004, 2002})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

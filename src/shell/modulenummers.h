@@ -12,6 +12,9 @@ namespace lumetra {
 inline constexpr std::int32_t SUBMENU_ANALYSE = 2000;
 inline constexpr std::int32_t SUBMENU_EXTRA = 3000;
 
+// The modules whose documents can be named at start.
+inline constexpr std::int32_t MODULE_DV = 2008;
+
 // The menu caption of a module ("Grafieken tekenen" for 1001); empty for a
 // number that is no module.
 QString modulenaam(std::int32_t nummer);

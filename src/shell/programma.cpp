@@ -6,8 +6,10 @@
 #include <QStandardPaths>
 
 #include "engine/codepage.h"
+#include "modules/diffeq/dvbestanden.h"
 #include "platform/download.h"
 #include "plot/grfbestand.h"
+#include "shell/modulenummers.h"
 
 namespace lumetra {
 
@@ -36,9 +38,34 @@ tinstellijst leesprofielenvan(const QString& bron) {
     return leesprofielenbestand(bron).lijst;
 }
 
+// The message of a document named at start that could not be read: which
+// one, and why.
+QString startmelding(const QString& pad, const QString& melding) {
+    return QStringLiteral("%1:\r%2").arg(pad, melding);
+}
+
+// Takes a module's document that was read, or notes why it was not.
+template <class Document>
+bool leesin(Dvgeladen<Document> g, const QString& pad, std::unique_ptr<Document>& doc,
+            QString& docpad, QStringList& meldingen) {
+    if (!g.ok()) {
+        meldingen << startmelding(pad, g.melding);
+        return false;
+    }
+    doc = std::move(g.document);
+    docpad = g.pad;
+    return true;
+}
+
 void opendocumenten(Programma& p) {
+    // A document of a module opens that module, unless a number chose
+    // another start.
+    std::int32_t module = -1;
     for (const Startdocument& d : p.start.documenten) {
         switch (d.soort) {
+        case Documentsoort::Dvg:
+            if (leesin(laaddvg(d.pad), d.pad, p.dv, p.dvpad, p.startmeldingen)) module = MODULE_DV;
+            break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
             if (g.ok()) {
@@ -56,6 +83,7 @@ void opendocumenten(Programma& p) {
             break;
         }
     }
+    if (module != -1 && p.start.startkeuze == -1) p.start.startkeuze = module;
 }
 
 } // namespace

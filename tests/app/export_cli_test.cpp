@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "../support/webserver.h"
 #include "engine/nametable.h"
+#include "modules/diffeq/dvobject.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -192,6 +194,87 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
     QFile f(bestaand);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "oud");
+}
+
+// ---- the documents of the differential-equation modules --------------------
+
+int aantalkleur(const QImage& beeld, QRgb kleur, QRect vak = {}) {
+    if (vak.isNull()) vak = beeld.rect();
+    int n = 0;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            n += (beeld.pixel(x, y) | 0xff000000u) == kleur;
+    return n;
+}
+
+void schrijf(const QString& pad, const std::string& bytes) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent) {
+    const QRgb rood = qRgb(255, 0, 0);
+    tdvobject dv;
+    dv.assen().xnaam = "x";
+    dv.afgeleide = std::make_unique<tfunctie>("x-y");
+    dv.methode = DV_RUNGEKUTTA;
+    dv.beginx = -3;
+    dv.beginy = 2;
+    dv.nieuw = false;
+    const struct {
+        const char* naam;
+        std::string bytes;
+    } gevallen[] = {
+        {"groei.dvg", schrijfdvg(dv)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString bron = pad(QString::fromLatin1(g.naam));
+        schrijf(bron, g.bytes);
+        const QString uit = pad(QStringLiteral("uit.png"));
+        const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                                 QStringLiteral("400x300"), bron});
+        ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+        const QImage beeld(uit);
+        ASSERT_EQ(beeld.size(), QSize(400, 300));
+        EXPECT_GT(aantalkleur(beeld, rood), 100);
+        // The same document saved again gives the same picture.
+        const QString kopie = pad(QStringLiteral("kopie.") + QFileInfo(bron).suffix());
+        schrijf(kopie, g.bytes);
+        const QString uit2 = pad(QStringLiteral("uit2.png"));
+        ASSERT_EQ(draai({QStringLiteral("--export"), uit2, QStringLiteral("--size"),
+                         QStringLiteral("400x300"), kopie})
+                      .status,
+                  0);
+        EXPECT_EQ(QImage(uit2), beeld);
+        QFile::remove(uit);
+        QFile::remove(uit2);
+    }
+}
+
+TEST_F(ExportCli, EenKapotteDifferentiaalvergelijkingGeeftGeenBestand) {
+    const QString bron = pad(QStringLiteral("kapot.dvg"));
+    schrijf(bron, schrijfdvg(tdvobject()).substr(0, 30));
+    const QString dvg = pad(QStringLiteral("goed.dvg"));
+    schrijf(dvg, schrijfdvg(tdvobject()));
+    const QString uit = pad(QStringLiteral("uit.png"));
+    const struct {
+        QStringList args;
+        const char* melding;
+    } gevallen[] = {
+        {{QStringLiteral("--export"), uit, bron}, "beschadigd"},
+        {{QStringLiteral("--export"), pad(QStringLiteral("uit.grf")), dvg}, "geen grafiekdocument"},
+        {{QStringLiteral("--export"), uit, dvg, QStringLiteral("--formula"), QStringLiteral("x")},
+         "--formula"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = draai(g.args);
+        EXPECT_EQ(u.status, 1);
+        EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << u.fout.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(uit));
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("uit.grf"))));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/nametable.h"
 #include "plot/grffile.h"
 #include "shell/instellijst.h"
+#include "shell/modulenummers.h"
 
 using namespace lumetra;
 
@@ -186,6 +187,31 @@ TEST_F(Opstarten, HetStartdocumentVanHetProfielWordtGezochtInDeWerkmapEnBijHetPr
     EXPECT_EQ(r.grafiek->functie(0)->Evaluate(3).value, 6);
 }
 
+TEST_F(Opstarten, EenDifferentiaalvergelijkingOpentHaarOnderdeel) {
+    tdvobject dv;
+    dv.afgeleide = std::make_unique<tfunctie>("t y");
+    dv.compileer();
+    schrijf(werk.filePath(QStringLiteral("groei.dvg")), QByteArray::fromStdString(schrijfdvg(dv)));
+    schrijf(werk.filePath(QStringLiteral("kapot.dvg")), "dv");
+
+    Programma p = start({QStringLiteral("groei.dvg")});
+    ASSERT_TRUE(p.dv);
+    EXPECT_TRUE(p.dv->gedefinieerd);
+    EXPECT_EQ(p.dvpad, werk.filePath(QStringLiteral("groei.dvg")));
+    EXPECT_EQ(p.dv->bestandsnaam, "groei.dvg");
+    EXPECT_EQ(p.start.startkeuze, MODULE_DV);
+    EXPECT_TRUE(p.startmeldingen.empty());
+
+    // A module number given chooses the start; a document that can't be
+    // read says so and opens nothing.
+    Programma q = start({QStringLiteral("kapot.dvg"), QStringLiteral("2002")});
+    EXPECT_FALSE(q.dv);
+    EXPECT_EQ(q.start.startkeuze, 2002);
+    ASSERT_EQ(q.startmeldingen.size(), 1);
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("kapot.dvg")));
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("beschadigd")));
+}
+
 TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZijn) {
     // A classroom installation keeps its settings beside the program.
     tinstellijst lijst;
@@ -196,10 +222,10 @@ TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZ
     Programma p = start({});
     EXPECT_EQ(p.zoeklijst, werk.filePath(QStringLiteral("formule.src")));
 
-    schrijf(werk.filePath(QStringLiteral("groei.dvg")), "dv");
-    Programma q = start({QStringLiteral("groei.dvg")});
+    schrijf(werk.filePath(QStringLiteral("kosten.lp")), "lp");
+    Programma q = start({QStringLiteral("kosten.lp")});
     ASSERT_EQ(q.startmeldingen.size(), 1);
-    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("groei.dvg")));
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("kosten.lp")));
 }
 
 TEST_F(Opstarten, EenModulenummerEnKnoppenKomenInDeStartstatus) {

@@ -1,0 +1,85 @@
+// libFuzzer entry for the files of the differential-equation modules: the
+// first byte chooses the reader (".dvg") and the rest is handed to it as a
+// damaged, forged or downloaded file would be.
+//
+// A refused file gives one message and no document. A file that reads gives
+// a document whose runs stay bounded and finite from its start point, that
+// copies, and that saves to bytes which read again and save to the same.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "modules/diffeq/dvloop.h"
+#include "modules/diffeq/dvobject.h"
+
+namespace {
+
+using namespace lumetra;
+
+// Steps a run takes here: enough to meet what a file can make of it.
+constexpr int STAPPEN = 60;
+
+[[noreturn]] void faal(const char* wat) {
+    std::fprintf(stderr, "dv_fuzz: %s\n", wat);
+    std::abort();
+}
+
+extended stap(extended h) {
+    return geldigestap(h) ? h : STANDAARDSTAP;
+}
+
+void eindig(extended a, extended b, const char* wat) {
+    if (!std::isfinite(a) || !std::isfinite(b)) faal(wat);
+}
+
+void gebruik(const tdvobject& d) {
+    if (!geldigemethode(d.methode)) faal("a first-order document with an unknown method");
+    Dvrun::tsolve begin;
+    begin.beginx = isgezet(d.beginx) ? d.beginx : 0;
+    begin.beginy = isgezet(d.beginy) ? d.beginy : 0;
+    begin.stapgrootte = stap(d.stapgrootte);
+    begin.methode = Dvmethode(d.methode);
+    begin.besteXofY = d.besteXofY != 0;
+    begin.tweerichtingen = !d.pijl;
+    Dvrun r(d.helling(), begin);
+    for (int i = 0; i < STAPPEN && r.bezig(); ++i) {
+        const Dvrun::Stap s = r.volgende();
+        for (const auto& stuk : {s.voor, s.achter})
+            if (stuk) eindig(stuk->x2, stuk->y2, "a first-order step that is no number");
+    }
+    tdvobject kopie(d);
+    if (!kopie.afgeleide) faal("a copy without its equation");
+}
+
+// Reads, uses, saves, reads the saved bytes and saves them again.
+template <class Lezer, class Schrijver>
+void controleer(std::string_view bytes, Lezer lees, Schrijver schrijf) {
+    auto eerste = lees(bytes);
+    if (!eerste.ok()) {
+        if (eerste.melding.empty()) faal("a refused file without a message");
+        return;
+    }
+    gebruik(*eerste.document);
+    const std::string opgeslagen = schrijf(*eerste.document);
+    auto tweede = lees(opgeslagen);
+    if (!tweede.ok()) faal("a saved document does not read");
+    if (tweede.document->gedefinieerd != eerste.document->gedefinieerd)
+        faal("a saved document is defined otherwise");
+    if (schrijf(*tweede.document) != opgeslagen) faal("a saved document saves otherwise");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0: controleer(bytes, leesdvg, schrijfdvg); break;
+    default: break;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "app/dvexport.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include "engine/numbertext.h"
+#include "modules/diffeq/dvbestanden.h"
+#include "modules/diffeq/dvtekenen.h"
+#include "modules/frame/modulevenster.h"
+#include "plot/exporteren.h"
+
+namespace lumetra {
+
+namespace {
+
+QString achtervoegsel(const QString& pad) {
+    return QFileInfo(pad).suffix().toLower();
+}
+
+void zetbereik(extended& min, extended& max, std::string& mintekst, std::string& maxtekst,
+               const std::optional<std::pair<extended, extended>>& b) {
+    if (!b) return;
+    min = b->first;
+    max = b->second;
+    mintekst = algemeengetal(min);
+    maxtekst = algemeengetal(max);
+}
+
+// The view the window opens with: the axes' ranges, squared when they ask.
+Venster openingsvenster(const t_assen& a, QSize grootte) {
+    Venster v = documentvenster(a);
+    if (a.vierkant) vierkantvenster(v, grootte.width(), grootte.height());
+    return v;
+}
+
+// The axes of each kind of document.
+t_assen& assenvan(tdvobject& d) {
+    return d.assen();
+}
+
+// Reads the document, sets its ranges and draws it with `teken`, which
+// gets the document and the view the window opens with.
+template <class Document, class Teken>
+QString exporteerdocument(const Dvgeladen<Document>& g, const QString& uit, QSize grootte,
+                          const Asbereiken& bereiken, Teken teken) {
+    if (!g.ok()) return g.melding;
+    Document& d = *g.document;
+    t_assen& assen = assenvan(d);
+    zetasbereiken(assen, bereiken);
+    const Venster v = openingsvenster(assen, grootte);
+    const Exportresultaat r = exporteer(
+        [&](QPainter& p, QSize maat) {
+            teken(p, maat, v, d);
+            return QString();
+        },
+        QString::fromStdString(d.bestandsnaam), uit, grootte);
+    return r.fout;
+}
+
+} // namespace
+
+void zetasbereiken(t_assen& a, const Asbereiken& b) {
+    zetbereik(a.xmin, a.xmax, a.xmintekst, a.xmaxtekst, b.x);
+    zetbereik(a.ymin, a.ymax, a.ymintekst, a.ymaxtekst, b.y);
+}
+
+bool isdvdocument(const QString& pad) {
+    return achtervoegsel(pad) == QLatin1String("dvg");
+}
+
+QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
+                    const Asbereiken& bereiken) {
+    return exporteerdocument(laaddvg(document), uit, grootte, bereiken, tekendvdocument);
+}
+
+} // namespace lumetra

@@ -1,0 +1,33 @@
+#include "app/dvopener.h"
+
+#include "modules/diffeq/tdvform.h"
+#include "shell/programma.h"
+
+namespace lumetra {
+
+namespace {
+
+// The window over its document: the definition first when the document
+// has none, then the window itself until it closes.
+template <class Venster> void toon(Venster& venster, bool gedefinieerd) {
+    if (!gedefinieerd) {
+        venster.prepareform();
+        venster.toon(true);
+        if (!venster.definedv(QStringLiteral("Hoofdmenu"))) return;
+    }
+    // Shown first, so that what depends on the picture's size (the start
+    // point between the ticks) sees its real size.
+    venster.toon(true);
+    venster.prepareform();
+    venster.toonmodaal(true);
+}
+
+} // namespace
+
+void opendv(Programma& p, QWidget* ouder) {
+    if (!p.dv) p.dv = std::make_unique<tdvobject>(p.profiel().random_dv);
+    Tdvform venster(p.dv, p.dvpad, p.toepassing.documentmap, p.profiel(), ouder);
+    toon(venster, p.dv->gedefinieerd);
+}
+
+} // namespace lumetra

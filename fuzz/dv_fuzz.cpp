@@ -1,6 +1,6 @@
-// libFuzzer entry for the files of the differential-equation modules: the
-// first byte chooses the reader (".dvg") and the rest is handed to it as a
-// damaged, forged or downloaded file would be.
+// libFuzzer entry for the files of the three differential-equation modules:
+// the first byte chooses the reader (".dvg", ".sde", modulo 3) and
+// the rest is handed to it as a damaged, forged or downloaded file would be.
 //
 // A refused file gives one message and no document. A file that reads gives
 // a document whose runs stay bounded and finite from its start point, that
@@ -15,6 +15,7 @@
 
 #include "modules/diffeq/dvloop.h"
 #include "modules/diffeq/dvobject.h"
+#include "modules/diffeq/lindvobject.h"
 
 namespace {
 
@@ -55,6 +56,17 @@ void gebruik(const tdvobject& d) {
     if (!kopie.afgeleide) faal("a copy without its equation");
 }
 
+void gebruik(const tlindvobject& d) {
+    if (!(d.tmin < d.tmax)) faal("a system whose t range is empty");
+    Lindvrun::tsolve begin{
+        d.x0, d.y0, d.t0, d.vooruit, Dvmethode(d.methode), 0, stap(d.stapgrootte)};
+    Lindvrun r(d.fx(), d.gy(), begin, d.tmax);
+    Sdvpunt van;
+    for (int i = 0; i < STAPPEN && r.bezig(); ++i)
+        if (r.volgende(van)) eindig(r.punt().x, r.punt().t, "a system step that is no number");
+    tlindvobject kopie(d);
+}
+
 // Reads, uses, saves, reads the saved bytes and saves them again.
 template <class Lezer, class Schrijver>
 void controleer(std::string_view bytes, Lezer lees, Schrijver schrijf) {
@@ -79,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
     case 0: controleer(bytes, leesdvg, schrijfdvg); break;
+    case 1: controleer(bytes, leessde, schrijfsde); break;
     default: break;
     }
     return 0;

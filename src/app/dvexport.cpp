@@ -6,6 +6,7 @@
 #include "engine/numbertext.h"
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/diffeq/dvtekenen.h"
+#include "modules/diffeq/lindvtekenen.h"
 #include "modules/frame/modulevenster.h"
 #include "plot/exporteren.h"
 
@@ -37,6 +38,9 @@ Venster openingsvenster(const t_assen& a, QSize grootte) {
 t_assen& assenvan(tdvobject& d) {
     return d.assen();
 }
+t_assen& assenvan(tlindvobject& d) {
+    return d.assen;
+}
 
 // Reads the document, sets its ranges and draws it with `teken`, which
 // gets the document and the view the window opens with.
@@ -65,11 +69,17 @@ void zetasbereiken(t_assen& a, const Asbereiken& b) {
 }
 
 bool isdvdocument(const QString& pad) {
-    return achtervoegsel(pad) == QLatin1String("dvg");
+    const QString s = achtervoegsel(pad);
+    return s == QLatin1String("dvg") || s == QLatin1String("sde");
 }
 
 QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
                     const Asbereiken& bereiken) {
+    if (achtervoegsel(document) == QLatin1String("sde"))
+        return exporteerdocument(laadsde(document), uit, grootte, bereiken,
+                                 [](QPainter& p, QSize maat, const Venster&, tlindvobject& d) {
+                                     teken4vlakdocument(p, maat, d);
+                                 });
     return exporteerdocument(laaddvg(document), uit, grootte, bereiken, tekendvdocument);
 }
 

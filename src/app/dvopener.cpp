@@ -1,6 +1,7 @@
 #include "app/dvopener.h"
 
 #include "modules/diffeq/tdvform.h"
+#include "modules/diffeq/tlindvform.h"
 #include "shell/programma.h"
 
 namespace lumetra {
@@ -28,6 +29,12 @@ void opendv(Programma& p, QWidget* ouder) {
     if (!p.dv) p.dv = std::make_unique<tdvobject>(p.profiel().random_dv);
     Tdvform venster(p.dv, p.dvpad, p.toepassing.documentmap, p.profiel(), ouder);
     toon(venster, p.dv->gedefinieerd);
+}
+
+void openlindv(Programma& p, QWidget* ouder) {
+    if (!p.lindv) p.lindv = std::make_unique<tlindvobject>();
+    Tlindvform venster(p.lindv, p.lindvpad, p.toepassing.documentmap, p.profiel(), ouder);
+    toon(venster, p.lindv->gedefinieerd);
 }
 
 } // namespace lumetra

@@ -10,5 +10,6 @@ namespace lumetra {
 class Programma;
 
 void opendv(Programma& p, QWidget* ouder);
+void openlindv(Programma& p, QWidget* ouder);
 
 } // namespace lumetra

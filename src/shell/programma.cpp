@@ -66,6 +66,10 @@ void opendocumenten(Programma& p) {
         case Documentsoort::Dvg:
             if (leesin(laaddvg(d.pad), d.pad, p.dv, p.dvpad, p.startmeldingen)) module = MODULE_DV;
             break;
+        case Documentsoort::Sde:
+            if (leesin(laadsde(d.pad), d.pad, p.lindv, p.lindvpad, p.startmeldingen))
+                module = MODULE_SIMULTAAN;
+            break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
             if (g.ok()) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "modules/diffeq/dvobject.h"
+#include "modules/diffeq/lindvobject.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -59,11 +60,14 @@ class Programma {
     // The analysis modules' shared document: its first function is the one
     // under study. Made when the first of them opens.
     std::unique_ptr<tfunctielijst> analyse;
-    // The documents of the differential-equation modules, each made when
-    // its module first opens or read from a start parameter, and the full
-    // name of its file ("" for none).
+    // The documents of the differential-equation modules (first order,
+    // systems), each made when its module first opens or read
+    // from a start parameter, and the full name of its file ("" for none).
     std::unique_ptr<tdvobject> dv;
     QString dvpad;
+    std::unique_ptr<tlindvobject> lindv;
+    QString lindvpad;
+
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

@@ -1,7 +1,7 @@
 // Opening the differential-equation modules, driven offscreen: a document
 // without a definition gets its dialog over the shown window (Cancel leaves
 // the module, OK opens the window on the new equation), a defined one opens
-// the window at once, and the module keeps its document afterwards.
+// the window at once, and each module keeps its document afterwards.
 #include "app/dvopener.h"
 
 #include <QApplication>
@@ -12,7 +12,9 @@
 #include "editor/formulamodel.h"
 #include "editor/tformule.h"
 #include "modules/diffeq/tdefdvform.h"
+#include "modules/diffeq/tdeflindvform.h"
 #include "modules/diffeq/tdvform.h"
+#include "modules/diffeq/tlindvform.h"
 #include "shell/programma.h"
 #include "support/modaalscript.h"
 
@@ -56,16 +58,25 @@ TEST(Dvopener, ZonderVergelijkingEerstDeDefinitie) {
 
 TEST(Dvopener, EenGedefinieerdDocumentOpentMeteen) {
     Programma p;
-    p.dv = std::make_unique<tdvobject>();
-    p.dv->afgeleide = std::make_unique<tfunctie>("y");
-    ASSERT_TRUE(p.dv->compileer());
-    p.dv->gedefinieerd = true;
-    const tdvobject* doc = p.dv.get();
+    p.lindv = std::make_unique<tlindvobject>();
+    p.lindv->gedefinieerd = true;
+    const tlindvobject* systeem = p.lindv.get();
+    {
+        test::Modaalscript script;
+        script.dan<Tlindvform>([](Tlindvform* v) { v->close(); });
+        openlindv(p, nullptr);
+        EXPECT_TRUE(script.klaar());
+    }
+    EXPECT_EQ(p.lindv.get(), systeem);
+
+    // A new system through its dialog, when the document has none.
+    p.lindv->gedefinieerd = false;
     test::Modaalscript script;
-    script.dan<Tdvform>([](Tdvform* v) { v->close(); });
-    opendv(p, nullptr);
+    script.dan<Tdeflindvform>([](Tdeflindvform* d) { d->okclick(); })
+        .dan<Tlindvform>([](Tlindvform* v) { v->close(); });
+    openlindv(p, nullptr);
     EXPECT_TRUE(script.klaar());
-    EXPECT_EQ(p.dv.get(), doc);
+    EXPECT_TRUE(p.lindv->gedefinieerd);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "../support/webserver.h"
 #include "engine/nametable.h"
 #include "modules/diffeq/dvobject.h"
+#include "modules/diffeq/lindvobject.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -227,6 +228,7 @@ TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent)
         std::string bytes;
     } gevallen[] = {
         {"groei.dvg", schrijfdvg(dv)},
+        {"baan.sde", schrijfsde(tlindvobject())},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -239,6 +241,12 @@ TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent)
         const QImage beeld(uit);
         ASSERT_EQ(beeld.size(), QSize(400, 300));
         EXPECT_GT(aantalkleur(beeld, rood), 100);
+        if (QString::fromLatin1(g.naam).endsWith(QLatin1String(".sde"))) {
+            // Every pane shows the solution.
+            for (QRect vak : {QRect(0, 0, 200, 150), QRect(200, 0, 200, 150),
+                              QRect(0, 150, 200, 150), QRect(200, 150, 200, 150)})
+                EXPECT_GT(aantalkleur(beeld, rood, vak), 20);
+        }
         // The same document saved again gives the same picture.
         const QString kopie = pad(QStringLiteral("kopie.") + QFileInfo(bron).suffix());
         schrijf(kopie, g.bytes);

@@ -188,23 +188,25 @@ TEST_F(Opstarten, HetStartdocumentVanHetProfielWordtGezochtInDeWerkmapEnBijHetPr
 }
 
 TEST_F(Opstarten, EenDifferentiaalvergelijkingOpentHaarOnderdeel) {
-    tdvobject dv;
-    dv.afgeleide = std::make_unique<tfunctie>("t y");
-    dv.compileer();
-    schrijf(werk.filePath(QStringLiteral("groei.dvg")), QByteArray::fromStdString(schrijfdvg(dv)));
+    tlindvobject systeem;
+    systeem.compileer();
+    schrijf(werk.filePath(QStringLiteral("baan.sde")),
+            QByteArray::fromStdString(schrijfsde(systeem)));
     schrijf(werk.filePath(QStringLiteral("kapot.dvg")), "dv");
 
-    Programma p = start({QStringLiteral("groei.dvg")});
-    ASSERT_TRUE(p.dv);
-    EXPECT_TRUE(p.dv->gedefinieerd);
-    EXPECT_EQ(p.dvpad, werk.filePath(QStringLiteral("groei.dvg")));
-    EXPECT_EQ(p.dv->bestandsnaam, "groei.dvg");
-    EXPECT_EQ(p.start.startkeuze, MODULE_DV);
+    Programma p = start({QStringLiteral("baan.sde")});
+    ASSERT_TRUE(p.lindv);
+    EXPECT_TRUE(p.lindv->gedefinieerd);
+    EXPECT_EQ(p.lindvpad, werk.filePath(QStringLiteral("baan.sde")));
+    EXPECT_EQ(p.lindv->bestandsnaam, "baan.sde");
+    EXPECT_EQ(p.start.startkeuze, MODULE_SIMULTAAN);
     EXPECT_TRUE(p.startmeldingen.empty());
 
     // A module number given chooses the start; a document that can't be
     // read says so and opens nothing.
-    Programma q = start({QStringLiteral("kapot.dvg"), QStringLiteral("2002")});
+    Programma q =
+        start({QStringLiteral("baan.sde"), QStringLiteral("kapot.dvg"), QStringLiteral("2002")});
+    ASSERT_TRUE(q.lindv);
     EXPECT_FALSE(q.dv);
     EXPECT_EQ(q.start.startkeuze, 2002);
     ASSERT_EQ(q.startmeldingen.size(), 1);

@@ -108,6 +108,20 @@ bool vertaalrechterlid(tfunctie& f, const std::string& x, const std::string& twe
     return f.CompileForAxes(namen, false);
 }
 
+// ---- short texts ----------------------------------------------------------------
+
+std::string leeskortetekst(BinaryReader& r, Kortetekst vorm) {
+    if (vorm == Kortetekst::Metlengte32) return r.shortString();
+    const std::uint8_t n = r.byte();
+    return r.bytes(n);
+}
+
+void schrijfkortetekst(BinaryWriter& w, std::string_view tekst) {
+    const std::string_view deel = tekst.substr(0, 255);
+    w.byte(static_cast<std::uint8_t>(deel.size()));
+    w.bytes(deel);
+}
+
 // ---- whole files ------------------------------------------------------------------
 
 std::string leesdvbestand(std::string_view bytes, const char* beschadigd,
@@ -119,6 +133,18 @@ std::string leesdvbestand(std::string_view bytes, const char* beschadigd,
     if (versie < OUDSTE_DV_VERSIE) return beschadigd;
     if (!body(r, versie) || !r.ok() || !r.atEnd()) return beschadigd;
     return {};
+}
+
+std::string leesdvbestand(std::string_view bytes, const char* beschadigd,
+                          const std::function<bool(BinaryReader&, int versie, Kortetekst)>& body) {
+    const std::string fout = leesdvbestand(bytes, beschadigd, [&](BinaryReader& r, int v) {
+        return body(r, v, Kortetekst::Lengtebyte);
+    });
+    if (fout != beschadigd) return fout;
+    const std::string tweede = leesdvbestand(bytes, beschadigd, [&](BinaryReader& r, int v) {
+        return body(r, v, Kortetekst::Metlengte32);
+    });
+    return tweede.empty() ? tweede : fout;
 }
 
 bool redelijk(extended v) {

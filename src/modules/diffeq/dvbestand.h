@@ -2,8 +2,8 @@
 // What the files of the three differential-equation modules (".dvg",
 // ".sde", ".2de") share: the versions they accept, their messages, the
 // comparison graphs (an extra function and a curve) that the first- and
-// second-order documents carry, and a reader that takes a whole file or
-// nothing. No Qt.
+// second-order documents carry, the short texts of ".sde" and ".2de", and
+// a reader that takes a whole file or nothing. No Qt.
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,12 +66,30 @@ class Dvgrafieken {
 bool vertaalrechterlid(tfunctie& f, const std::string& x, const std::string& tweede,
                        const std::string& derde = {});
 
+// The short texts of ".sde" and ".2de" (typed numbers as the dialogs show
+// them again) are, as those files' tables describe them, a length byte and
+// that many characters. Graph documents store their texts with a 32-bit
+// count before that length byte (the axes and function records inside
+// these files still do). A reader is given the form to expect.
+enum class Kortetekst { Lengtebyte, Metlengte32 };
+std::string leeskortetekst(BinaryReader& r, Kortetekst vorm);
+void schrijfkortetekst(BinaryWriter& w, std::string_view tekst);
+
 // Reads a file whose version comes first: the version is checked (a later
 // one gets DV_LATERE_VERSIE_MELDING, an impossible one `beschadigd`), then
 // `body` reads the rest with it, and the file must end where the body
 // ends. Empty on success, else the one message to show.
 std::string leesdvbestand(std::string_view bytes, const char* beschadigd,
                           const std::function<bool(BinaryReader&, int versie)>& body);
+
+// The same for ".sde" and ".2de", whose bodies hold short texts: read as
+// their tables describe them (a length byte); a file that does not read so
+// is read once more with the graph documents' texts, and taken only when it
+// then reads to its exact end. A file that reads to its end both ways
+// keeps the first reading. Each reading starts on a fresh document, which
+// the body makes.
+std::string leesdvbestand(std::string_view bytes, const char* beschadigd,
+                          const std::function<bool(BinaryReader&, int versie, Kortetekst)>& body);
 
 // A file read into a new document: the document, or one Dutch message.
 template <class Document> struct Dvgelezen {

@@ -43,8 +43,16 @@ Dvgeladen<tdvobject> laaddvg(const QString& pad, const DownloadOpties& download)
     return laad<tdvobject>(pad, download, leesdvg);
 }
 
+Dvgeladen<tlindvobject> laadsde(const QString& pad, const DownloadOpties& download) {
+    return laad<tlindvobject>(pad, download, leessde);
+}
+
 QString bewaardvg(tdvobject& doc, const QString& pad) {
     return bewaar(doc, pad, schrijfdvg(doc));
+}
+
+QString bewaarsde(tlindvobject& doc, const QString& pad) {
+    return bewaar(doc, pad, schrijfsde(doc));
 }
 
 } // namespace lumetra

@@ -13,6 +13,15 @@ const Dvbestandsoort& dvgsoort() {
     return s;
 }
 
+const Dvbestandsoort& sdesoort() {
+    static const Dvbestandsoort s{
+        QStringLiteral("Simultane differentiaalvergelijkingen (*.sde)|*.sde"),
+        QStringLiteral("sde"),
+        {},
+        {}};
+    return s;
+}
+
 QString kiesopenbestand(QWidget* ouder, const Dvbestandsoort& soort, const QString& start) {
     return chooseOpenFile(ouder, start, soort.filter, soort.extensie, soort.opentitel);
 }

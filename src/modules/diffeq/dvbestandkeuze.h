@@ -22,6 +22,7 @@ struct Dvbestandsoort {
     QString opentitel, bewaartitel;
 };
 const Dvbestandsoort& dvgsoort();
+const Dvbestandsoort& sdesoort();
 
 // Asks for a file (starting at `pad`, or at `map` when there is none) and
 // reads it with `laad`. On success the document and `pad` are replaced and

@@ -1,7 +1,7 @@
-// The files of the differential-equation modules: round trips with every
-// field set, every truncation refused, versions (old ones read with their
-// defaults, later ones refused with their own message), methods and modes
-// out of range, and trailing bytes.
+// The files of the three differential-equation modules: round trips with
+// every field set, every truncation refused, versions (old ones read with
+// their defaults, later ones refused with their own message), methods and
+// modes out of range, the short texts in both forms and trailing bytes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modules/diffeq/dvobject.h"
+#include "modules/diffeq/lindvobject.h"
 
 using namespace lumetra;
 
@@ -47,6 +48,22 @@ tdvobject eersteorde() {
     return d;
 }
 
+tlindvobject systeem() {
+    tlindvobject d;
+    d.f = std::make_unique<tfunctie>("x-xy");
+    d.g = std::make_unique<tfunctie>("-y+xy+t");
+    d.stapgrootte = 0.05L;
+    d.staptekst = "0.05";
+    d.vooruit = false;
+    d.methode = DV_VOORSPELLER;
+    d.x0 = 2, d.y0 = 0.5L, d.t0 = 1;
+    d.x0tekst = "2", d.y0tekst = "1/2", d.t0tekst = "1";
+    d.tmin = -1, d.tmax = 12;
+    d.tmintekst = "-1", d.tmaxtekst = "12";
+    d.compileer();
+    return d;
+}
+
 // A file kind: its writer, and its reader as (ok, message).
 struct Soort {
     const char* naam;
@@ -63,6 +80,12 @@ const std::vector<Soort>& soorten() {
              return std::pair(g.ok(), g.melding);
          },
          DVG_BESCHADIGD_MELDING},
+        {"sde", [] { return schrijfsde(systeem()); },
+         [](std::string_view b) {
+             SdeGelezen g = leessde(b);
+             return std::pair(g.ok(), g.melding);
+         },
+         SDE_BESCHADIGD_MELDING},
     };
     return s;
 }
@@ -100,6 +123,23 @@ TEST(Dvbestand, EersteOrdeHeenEnTerug) {
     EXPECT_EQ(schrijfdvg(d), bytes);
 }
 
+TEST(Dvbestand, SysteemHeenEnTerug) {
+    const std::string bytes = schrijfsde(systeem());
+    SdeGelezen g = leessde(bytes);
+    ASSERT_TRUE(g.ok()) << g.melding;
+    const tlindvobject& d = *g.document;
+    EXPECT_TRUE(d.gedefinieerd);
+    EXPECT_EQ(d.g->LinearText(), "-y+xy+t");
+    EXPECT_EQ(d.gy()(2, 3, 4).value, 7);
+    EXPECT_FALSE(d.vooruit);
+    EXPECT_EQ(d.methode, DV_VOORSPELLER);
+    EXPECT_EQ(d.y0, 0.5L);
+    EXPECT_EQ(d.y0tekst, "1/2");
+    EXPECT_EQ(d.tmax, 12);
+    EXPECT_EQ(d.staptekst, "0.05");
+    EXPECT_EQ(schrijfsde(d), bytes);
+}
+
 TEST(Dvbestand, NieuweDocumentenHebbenHunBeginwaarden) {
     const tdvobject d;
     EXPECT_EQ(d.variabele(), "t");
@@ -107,6 +147,9 @@ TEST(Dvbestand, NieuweDocumentenHebbenHunBeginwaarden) {
     EXPECT_FALSE(d.gedefinieerd);
     EXPECT_EQ(d.methode, DV_VOORSPELLER);
     EXPECT_FALSE(isgezet(d.beginx));
+    const tlindvobject s;
+    EXPECT_EQ(s.fx()(0, 1, 0).value, 1);
+    EXPECT_EQ(s.gy()(2, 1, 0).value, -2);
 }
 
 TEST(Dvbestand, ElkAfgekaptBestandWordtGeweigerd) {
@@ -162,24 +205,79 @@ TEST(Dvbestand, OudeEersteOrdeKrijgtDeStandaardwaarden) {
 }
 
 TEST(Dvbestand, MethodeEnModusBuitenBereikWordenGeweigerd) {
-    // The 32-bit fields stand before the random field, the start point and
-    // the four switches.
+    // The 32-bit fields of ".dvg" stand before the random field, the start
+    // point and the four switches; the method of ".sde" before the start
+    // point, the t range and the six texts.
     const std::string dvg = soorten()[0].schrijf();
-    const std::size_t staart = 1 + 10 + 10 + 4;
-    const std::pair<std::size_t, std::int32_t> gevallen[] = {
-        {staart + 8, 3}, {staart + 8, -1}, {staart + 4, 2}, {staart + 4, -1}};
-    for (auto [vanachter, waarde] : gevallen) {
-        std::string bytes = dvg;
-        std::memcpy(bytes.data() + bytes.size() - vanachter, &waarde, 4);
-        const auto [ok, melding] = soorten()[0].lees(bytes);
-        EXPECT_FALSE(ok) << vanachter << " " << waarde;
-        EXPECT_EQ(melding, DVG_BESCHADIGD_MELDING);
+    const std::string sde = soorten()[1].schrijf();
+    const tlindvobject d = systeem();
+    std::size_t teksten = 0;
+    for (const std::string* t :
+         {&d.x0tekst, &d.y0tekst, &d.t0tekst, &d.tmintekst, &d.tmaxtekst, &d.staptekst})
+        teksten += 1 + t->size();
+    const std::size_t dvgstaart = 1 + 10 + 10 + 4;
+    const std::size_t sdestaart = 50 + teksten;
+    struct Geval {
+        std::size_t soort;
+        std::size_t vanachter;
+        std::int32_t waarde;
+    };
+    const Geval gevallen[] = {{0, dvgstaart + 8, 3},
+                              {0, dvgstaart + 8, -1},
+                              {0, dvgstaart + 4, 2},
+                              {1, sdestaart + 4, 3},
+                              {1, sdestaart + 4, -1}};
+    for (const Geval& g : gevallen) {
+        std::string bytes = g.soort == 0 ? dvg : sde;
+        std::memcpy(bytes.data() + bytes.size() - g.vanachter, &g.waarde, 4);
+        const auto [ok, melding] = soorten()[g.soort].lees(bytes);
+        EXPECT_FALSE(ok) << g.soort << " " << g.vanachter << " " << g.waarde;
+        EXPECT_EQ(melding, soorten()[g.soort].beschadigd);
     }
-    // The unchanged file still reads, so the offsets are right.
+    // The unchanged files still read, so the offsets are right.
     EXPECT_TRUE(soorten()[0].lees(dvg).first);
+    EXPECT_TRUE(soorten()[1].lees(sde).first);
+}
+
+TEST(Dvbestand, KorteTekstenOokMetLengteVanVierBytes) {
+    // The texts of ".sde" close the file: the same file with the graph
+    // documents' 32-bit form of them reads to its end only that way.
+    const tlindvobject d = systeem();
+    const std::string bytes = schrijfsde(d);
+    std::size_t teksten = 0;
+    BinaryWriter anders;
+    for (const std::string* s :
+         {&d.x0tekst, &d.y0tekst, &d.t0tekst, &d.tmintekst, &d.tmaxtekst, &d.staptekst}) {
+        teksten += 1 + s->size();
+        anders.shortString(*s);
+    }
+    const std::string lang = bytes.substr(0, bytes.size() - teksten) + anders.data();
+    SdeGelezen g = leessde(lang);
+    ASSERT_TRUE(g.ok()) << g.melding;
+    EXPECT_EQ(g.document->y0tekst, "1/2");
+    EXPECT_EQ(g.document->staptekst, "0.05");
+    // Written back, the texts take the table's form again.
+    EXPECT_EQ(schrijfsde(*g.document), bytes);
+
+    // Texts that read neither way make no document.
+    const std::string kapot = bytes.substr(0, bytes.size() - teksten) + std::string(3, '\x7f');
+    EXPECT_FALSE(leessde(kapot).ok());
 }
 
 TEST(Dvbestand, OnbruikbareGetallenWordenGeweigerd) {
+    // The t range must be a range, and the start a number.
+    for (auto zet : std::initializer_list<std::function<void(tlindvobject&)>>{
+             [](tlindvobject& d) { d.tmax = d.tmin; },
+             [](tlindvobject& d) { d.tmin = 20; },
+             [](tlindvobject& d) { d.x0 = std::numeric_limits<extended>::infinity(); },
+             [](tlindvobject& d) { d.t0 = std::numeric_limits<extended>::quiet_NaN(); },
+         }) {
+        tlindvobject d = systeem();
+        zet(d);
+        SdeGelezen g = leessde(schrijfsde(d));
+        EXPECT_FALSE(g.ok());
+        EXPECT_EQ(g.melding, SDE_BESCHADIGD_MELDING);
+    }
     // An unusable start point of ".dvg" is a start point not set.
     tdvobject d = eersteorde();
     d.beginx = std::numeric_limits<extended>::quiet_NaN();
@@ -194,6 +292,11 @@ TEST(Dvbestand, EenVergelijkingDieNietVertaaltIsNietGedefinieerd) {
     DvgGelezen g = leesdvg(schrijfdvg(d));
     ASSERT_TRUE(g.ok());
     EXPECT_FALSE(g.document->gedefinieerd);
+    tlindvobject s = systeem();
+    s.g = std::make_unique<tfunctie>("z");
+    SdeGelezen h = leessde(schrijfsde(s));
+    ASSERT_TRUE(h.ok());
+    EXPECT_FALSE(h.document->gedefinieerd);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // libFuzzer entry for the files of the three differential-equation modules:
-// the first byte chooses the reader (".dvg", ".sde", modulo 3) and
+// the first byte chooses the reader (".dvg", ".sde", ".2de", modulo 3) and
 // the rest is handed to it as a damaged, forged or downloaded file would be.
 //
 // A refused file gives one message and no document. A file that reads gives
@@ -16,6 +16,7 @@
 #include "modules/diffeq/dvloop.h"
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
+#include "modules/diffeq/secdvobject.h"
 
 namespace {
 
@@ -67,6 +68,20 @@ void gebruik(const tlindvobject& d) {
     tlindvobject kopie(d);
 }
 
+void gebruik(const tsecdvobject& d) {
+    Secdvrun::tsolve begin;
+    begin.x = d.x0, begin.y = d.y0, begin.v = d.v0;
+    begin.methode = Dvmethode(d.methode);
+    begin.besteXofY = d.modus == 1;
+    begin.stapgrootte = stap(d.stapgrootte);
+    Secdvrun r(d.tweede(), begin);
+    Secdvpunt van;
+    for (int i = 0; i < STAPPEN && r.bezig(); ++i)
+        if (r.volgende(van))
+            eindig(r.punt().y, r.punt().v, "a second-order step that is no number");
+    tsecdvobject kopie(d);
+}
+
 // Reads, uses, saves, reads the saved bytes and saves them again.
 template <class Lezer, class Schrijver>
 void controleer(std::string_view bytes, Lezer lees, Schrijver schrijf) {
@@ -92,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 3) {
     case 0: controleer(bytes, leesdvg, schrijfdvg); break;
     case 1: controleer(bytes, leessde, schrijfsde); break;
-    default: break;
+    default: controleer(bytes, lees2de, schrijf2de); break;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/diffeq/dvtekenen.h"
 #include "modules/diffeq/lindvtekenen.h"
+#include "modules/diffeq/secdvtekenen.h"
 #include "modules/frame/modulevenster.h"
 #include "plot/exporteren.h"
 
@@ -41,6 +42,9 @@ t_assen& assenvan(tdvobject& d) {
 t_assen& assenvan(tlindvobject& d) {
     return d.assen;
 }
+t_assen& assenvan(tsecdvobject& d) {
+    return d.assen();
+}
 
 // Reads the document, sets its ranges and draws it with `teken`, which
 // gets the document and the view the window opens with.
@@ -70,7 +74,7 @@ void zetasbereiken(t_assen& a, const Asbereiken& b) {
 
 bool isdvdocument(const QString& pad) {
     const QString s = achtervoegsel(pad);
-    return s == QLatin1String("dvg") || s == QLatin1String("sde");
+    return s == QLatin1String("dvg") || s == QLatin1String("sde") || s == QLatin1String("2de");
 }
 
 QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
@@ -80,6 +84,8 @@ QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
                                  [](QPainter& p, QSize maat, const Venster&, tlindvobject& d) {
                                      teken4vlakdocument(p, maat, d);
                                  });
+    if (achtervoegsel(document) == QLatin1String("2de"))
+        return exporteerdocument(laad2de(document), uit, grootte, bereiken, tekensecdvdocument);
     return exporteerdocument(laaddvg(document), uit, grootte, bereiken, tekendvdocument);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The headless pictures of the differential-equation documents (".dvg",
-// ".sde"): what the module window shows when it opens the document, drawn
-// at a chosen size into any picture format of the export.
+// ".sde", ".2de"): what the module window shows when it opens the document,
+// drawn at a chosen size into any picture format of the export.
 #include <QSize>
 #include <QString>
 

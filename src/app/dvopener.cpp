@@ -2,6 +2,7 @@
 
 #include "modules/diffeq/tdvform.h"
 #include "modules/diffeq/tlindvform.h"
+#include "modules/diffeq/tsecdvform.h"
 #include "shell/programma.h"
 
 namespace lumetra {
@@ -35,6 +36,12 @@ void openlindv(Programma& p, QWidget* ouder) {
     if (!p.lindv) p.lindv = std::make_unique<tlindvobject>();
     Tlindvform venster(p.lindv, p.lindvpad, p.toepassing.documentmap, p.profiel(), ouder);
     toon(venster, p.lindv->gedefinieerd);
+}
+
+void opensecdv(Programma& p, QWidget* ouder) {
+    if (!p.secdv) p.secdv = std::make_unique<tsecdvobject>();
+    Tsecdvform venster(p.secdv, p.secdvpad, p.toepassing.documentmap, p.profiel(), ouder);
+    toon(venster, p.secdv->gedefinieerd);
 }
 
 } // namespace lumetra

@@ -11,5 +11,6 @@ class Programma;
 
 void opendv(Programma& p, QWidget* ouder);
 void openlindv(Programma& p, QWidget* ouder);
+void opensecdv(Programma& p, QWidget* ouder);
 
 } // namespace lumetra

@@ -67,6 +67,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(
         1001, [&modules](Programma& p, QWidget* ouder) { grafiekentekenen(modules, p, ouder); });
     modules.voegtoe(MODULE_DV, [](Programma& p, QWidget* ouder) { opendv(p, ouder); });
+    modules.voegtoe(MODULE_TWEEDEORDE, [](Programma& p, QWidget* ouder) { opensecdv(p, ouder); });
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     for (std::int32_t n : {1004, 2002})
         modules.voegtoe(

@@ -14,6 +14,7 @@ inline constexpr std::int32_t SUBMENU_EXTRA = 3000;
 
 // The modules whose documents can be named at start.
 inline constexpr std::int32_t MODULE_DV = 2008;
+inline constexpr std::int32_t MODULE_TWEEDEORDE = 2010;
 inline constexpr std::int32_t MODULE_SIMULTAAN = 2015;
 
 // The menu caption of a module ("Grafieken tekenen" for 1001); empty for a

@@ -70,6 +70,10 @@ void opendocumenten(Programma& p) {
             if (leesin(laadsde(d.pad), d.pad, p.lindv, p.lindvpad, p.startmeldingen))
                 module = MODULE_SIMULTAAN;
             break;
+        case Documentsoort::Tweedeorde:
+            if (leesin(laad2de(d.pad), d.pad, p.secdv, p.secdvpad, p.startmeldingen))
+                module = MODULE_TWEEDEORDE;
+            break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
             if (g.ok()) {

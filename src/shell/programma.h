@@ -12,6 +12,7 @@
 
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
+#include "modules/diffeq/secdvobject.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -61,13 +62,14 @@ class Programma {
     // under study. Made when the first of them opens.
     std::unique_ptr<tfunctielijst> analyse;
     // The documents of the differential-equation modules (first order,
-    // systems), each made when its module first opens or read
+    // systems, second order), each made when its module first opens or read
     // from a start parameter, and the full name of its file ("" for none).
     std::unique_ptr<tdvobject> dv;
     QString dvpad;
     std::unique_ptr<tlindvobject> lindv;
     QString lindvpad;
-
+    std::unique_ptr<tsecdvobject> secdv;
+    QString secdvpad;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

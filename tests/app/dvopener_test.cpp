@@ -13,8 +13,10 @@
 #include "editor/tformule.h"
 #include "modules/diffeq/tdefdvform.h"
 #include "modules/diffeq/tdeflindvform.h"
+#include "modules/diffeq/tdefsecdvform.h"
 #include "modules/diffeq/tdvform.h"
 #include "modules/diffeq/tlindvform.h"
+#include "modules/diffeq/tsecdvform.h"
 #include "shell/programma.h"
 #include "support/modaalscript.h"
 
@@ -60,11 +62,19 @@ TEST(Dvopener, EenGedefinieerdDocumentOpentMeteen) {
     Programma p;
     p.lindv = std::make_unique<tlindvobject>();
     p.lindv->gedefinieerd = true;
+    p.secdv = std::make_unique<tsecdvobject>();
+    p.secdv->gedefinieerd = true;
     const tlindvobject* systeem = p.lindv.get();
     {
         test::Modaalscript script;
         script.dan<Tlindvform>([](Tlindvform* v) { v->close(); });
         openlindv(p, nullptr);
+        EXPECT_TRUE(script.klaar());
+    }
+    {
+        test::Modaalscript script;
+        script.dan<Tsecdvform>([](Tsecdvform* v) { v->close(); });
+        opensecdv(p, nullptr);
         EXPECT_TRUE(script.klaar());
     }
     EXPECT_EQ(p.lindv.get(), systeem);

@@ -17,6 +17,7 @@
 #include "engine/nametable.h"
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
+#include "modules/diffeq/secdvobject.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -223,12 +224,15 @@ TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent)
     dv.beginx = -3;
     dv.beginy = 2;
     dv.nieuw = false;
+    tsecdvobject tweede;
+    tweede.f = std::make_unique<tfunctie>("-y");
     const struct {
         const char* naam;
         std::string bytes;
     } gevallen[] = {
         {"groei.dvg", schrijfdvg(dv)},
         {"baan.sde", schrijfsde(tlindvobject())},
+        {"trilling.2de", schrijf2de(tweede)},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -262,8 +266,8 @@ TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent)
 }
 
 TEST_F(ExportCli, EenKapotteDifferentiaalvergelijkingGeeftGeenBestand) {
-    const QString bron = pad(QStringLiteral("kapot.dvg"));
-    schrijf(bron, schrijfdvg(tdvobject()).substr(0, 30));
+    const QString bron = pad(QStringLiteral("kapot.2de"));
+    schrijf(bron, schrijf2de(tsecdvobject()).substr(0, 30));
     const QString dvg = pad(QStringLiteral("goed.dvg"));
     schrijf(dvg, schrijfdvg(tdvobject()));
     const QString uit = pad(QStringLiteral("uit.png"));

@@ -188,18 +188,23 @@ TEST_F(Opstarten, HetStartdocumentVanHetProfielWordtGezochtInDeWerkmapEnBijHetPr
 }
 
 TEST_F(Opstarten, EenDifferentiaalvergelijkingOpentHaarOnderdeel) {
+    tsecdvobject tweede;
+    tweede.f = std::make_unique<tfunctie>("-y");
+    tweede.compileer();
+    schrijf(werk.filePath(QStringLiteral("trilling.2de")),
+            QByteArray::fromStdString(schrijf2de(tweede)));
     tlindvobject systeem;
     systeem.compileer();
     schrijf(werk.filePath(QStringLiteral("baan.sde")),
             QByteArray::fromStdString(schrijfsde(systeem)));
     schrijf(werk.filePath(QStringLiteral("kapot.dvg")), "dv");
 
-    Programma p = start({QStringLiteral("baan.sde")});
-    ASSERT_TRUE(p.lindv);
-    EXPECT_TRUE(p.lindv->gedefinieerd);
-    EXPECT_EQ(p.lindvpad, werk.filePath(QStringLiteral("baan.sde")));
-    EXPECT_EQ(p.lindv->bestandsnaam, "baan.sde");
-    EXPECT_EQ(p.start.startkeuze, MODULE_SIMULTAAN);
+    Programma p = start({QStringLiteral("trilling.2de")});
+    ASSERT_TRUE(p.secdv);
+    EXPECT_TRUE(p.secdv->gedefinieerd);
+    EXPECT_EQ(p.secdvpad, werk.filePath(QStringLiteral("trilling.2de")));
+    EXPECT_EQ(p.secdv->bestandsnaam, "trilling.2de");
+    EXPECT_EQ(p.start.startkeuze, MODULE_TWEEDEORDE);
     EXPECT_TRUE(p.startmeldingen.empty());
 
     // A module number given chooses the start; a document that can't be

@@ -47,12 +47,20 @@ Dvgeladen<tlindvobject> laadsde(const QString& pad, const DownloadOpties& downlo
     return laad<tlindvobject>(pad, download, leessde);
 }
 
+Dvgeladen<tsecdvobject> laad2de(const QString& pad, const DownloadOpties& download) {
+    return laad<tsecdvobject>(pad, download, lees2de);
+}
+
 QString bewaardvg(tdvobject& doc, const QString& pad) {
     return bewaar(doc, pad, schrijfdvg(doc));
 }
 
 QString bewaarsde(tlindvobject& doc, const QString& pad) {
     return bewaar(doc, pad, schrijfsde(doc));
+}
+
+QString bewaar2de(tsecdvobject& doc, const QString& pad) {
+    return bewaar(doc, pad, schrijf2de(doc));
 }
 
 } // namespace lumetra

@@ -9,6 +9,7 @@
 
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
+#include "modules/diffeq/secdvobject.h"
 #include "platform/download.h"
 
 namespace lumetra {
@@ -25,10 +26,12 @@ template <class Document> struct Dvgeladen {
 
 Dvgeladen<tdvobject> laaddvg(const QString& pad, const DownloadOpties& download = {});
 Dvgeladen<tlindvobject> laadsde(const QString& pad, const DownloadOpties& download = {});
+Dvgeladen<tsecdvobject> laad2de(const QString& pad, const DownloadOpties& download = {});
 
 // Each writes the document to the path; empty when saved (the document then
 // knows its bare file name), else one Dutch message.
 QString bewaardvg(tdvobject& doc, const QString& pad);
 QString bewaarsde(tlindvobject& doc, const QString& pad);
+QString bewaar2de(tsecdvobject& doc, const QString& pad);
 
 } // namespace lumetra

@@ -22,6 +22,15 @@ const Dvbestandsoort& sdesoort() {
     return s;
 }
 
+const Dvbestandsoort& tweedesoort() {
+    static const Dvbestandsoort s{
+        QStringLiteral("Tweede orde differentiaalvergelijking (*.2DE)|*.2DE; *.2de"),
+        QStringLiteral("2de"),
+        {},
+        {}};
+    return s;
+}
+
 QString kiesopenbestand(QWidget* ouder, const Dvbestandsoort& soort, const QString& start) {
     return chooseOpenFile(ouder, start, soort.filter, soort.extensie, soort.opentitel);
 }

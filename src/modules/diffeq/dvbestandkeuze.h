@@ -23,6 +23,7 @@ struct Dvbestandsoort {
 };
 const Dvbestandsoort& dvgsoort();
 const Dvbestandsoort& sdesoort();
+const Dvbestandsoort& tweedesoort();
 
 // Asks for a file (starting at `pad`, or at `map` when there is none) and
 // reads it with `laad`. On success the document and `pad` are replaced and

@@ -11,6 +11,7 @@
 
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
+#include "modules/diffeq/secdvobject.h"
 
 using namespace lumetra;
 
@@ -64,6 +65,22 @@ tlindvobject systeem() {
     return d;
 }
 
+tsecdvobject tweedeorde() {
+    tsecdvobject d;
+    d.f = std::make_unique<tfunctie>("-y-0.1y'");
+    d.stapgrootte = 0.2L;
+    d.staptekst = "0.2";
+    d.richting = false;
+    d.methode = DV_EULER;
+    d.modus = 0;
+    d.x0 = 1, d.y0 = -1, d.v0 = 0.5L;
+    d.x0tekst = "1", d.y0tekst = "-1", d.v0tekst = "0.5";
+    d.grafieken.zetextrafunctie(std::make_unique<tfunctie>("cos(x)"));
+    d.grafieken.zetkromme(kromme("t", "t^2"));
+    d.compileer();
+    return d;
+}
+
 // A file kind: its writer, and its reader as (ok, message).
 struct Soort {
     const char* naam;
@@ -86,6 +103,12 @@ const std::vector<Soort>& soorten() {
              return std::pair(g.ok(), g.melding);
          },
          SDE_BESCHADIGD_MELDING},
+        {"2de", [] { return schrijf2de(tweedeorde()); },
+         [](std::string_view b) {
+             TweedeGelezen g = lees2de(b);
+             return std::pair(g.ok(), g.melding);
+         },
+         TWEEDE_BESCHADIGD_MELDING},
     };
     return s;
 }
@@ -140,6 +163,21 @@ TEST(Dvbestand, SysteemHeenEnTerug) {
     EXPECT_EQ(schrijfsde(d), bytes);
 }
 
+TEST(Dvbestand, TweedeOrdeHeenEnTerug) {
+    const std::string bytes = schrijf2de(tweedeorde());
+    TweedeGelezen g = lees2de(bytes);
+    ASSERT_TRUE(g.ok()) << g.melding;
+    const tsecdvobject& d = *g.document;
+    EXPECT_TRUE(d.gedefinieerd);
+    EXPECT_EQ(d.tweede()(0, 1, 2).value, -1.2L);
+    EXPECT_FALSE(d.richting);
+    EXPECT_EQ(d.modus, 0);
+    EXPECT_EQ(d.v0tekst, "0.5");
+    ASSERT_TRUE(d.kromme());
+    EXPECT_EQ(d.kromme()->yfunctie->LinearText(), "t^2");
+    EXPECT_EQ(schrijf2de(d), bytes);
+}
+
 TEST(Dvbestand, NieuweDocumentenHebbenHunBeginwaarden) {
     const tdvobject d;
     EXPECT_EQ(d.variabele(), "t");
@@ -150,6 +188,9 @@ TEST(Dvbestand, NieuweDocumentenHebbenHunBeginwaarden) {
     const tlindvobject s;
     EXPECT_EQ(s.fx()(0, 1, 0).value, 1);
     EXPECT_EQ(s.gy()(2, 1, 0).value, -2);
+    const tsecdvobject t;
+    EXPECT_EQ(t.f->LinearText(), "y'x");
+    EXPECT_EQ(t.tweede()(3, 0, 2).value, 6);
 }
 
 TEST(Dvbestand, ElkAfgekaptBestandWordtGeweigerd) {
@@ -207,9 +248,11 @@ TEST(Dvbestand, OudeEersteOrdeKrijgtDeStandaardwaarden) {
 TEST(Dvbestand, MethodeEnModusBuitenBereikWordenGeweigerd) {
     // The 32-bit fields of ".dvg" stand before the random field, the start
     // point and the four switches; the method of ".sde" before the start
-    // point, the t range and the six texts.
+    // point, the t range and the six texts; the method and mode of ".2de"
+    // before the start state, the four texts and the two graphs.
     const std::string dvg = soorten()[0].schrijf();
     const std::string sde = soorten()[1].schrijf();
+    const std::string tweede = soorten()[2].schrijf();
     const tlindvobject d = systeem();
     std::size_t teksten = 0;
     for (const std::string* t :
@@ -217,18 +260,24 @@ TEST(Dvbestand, MethodeEnModusBuitenBereikWordenGeweigerd) {
         teksten += 1 + t->size();
     const std::size_t dvgstaart = 1 + 10 + 10 + 4;
     const std::size_t sdestaart = 50 + teksten;
+    const tsecdvobject t = tweedeorde();
+    BinaryWriter achter;
+    for (const std::string* tekst : {&t.x0tekst, &t.y0tekst, &t.v0tekst, &t.staptekst})
+        achter.byte(std::uint8_t(tekst->size())), achter.bytes(*tekst);
+    t.grafieken.schrijfextrafunctie(achter);
+    t.grafieken.schrijfkromme(achter);
+    const std::size_t tweedestaart = 30 + achter.data().size();
     struct Geval {
         std::size_t soort;
         std::size_t vanachter;
         std::int32_t waarde;
     };
-    const Geval gevallen[] = {{0, dvgstaart + 8, 3},
-                              {0, dvgstaart + 8, -1},
-                              {0, dvgstaart + 4, 2},
-                              {1, sdestaart + 4, 3},
-                              {1, sdestaart + 4, -1}};
+    const Geval gevallen[] = {{0, dvgstaart + 8, 3},    {0, dvgstaart + 8, -1},
+                              {0, dvgstaart + 4, 2},    {1, sdestaart + 4, 3},
+                              {1, sdestaart + 4, -1},   {2, tweedestaart + 8, 3},
+                              {2, tweedestaart + 4, 2}, {2, tweedestaart + 4, -1}};
     for (const Geval& g : gevallen) {
-        std::string bytes = g.soort == 0 ? dvg : sde;
+        std::string bytes = g.soort == 0 ? dvg : g.soort == 1 ? sde : tweede;
         std::memcpy(bytes.data() + bytes.size() - g.vanachter, &g.waarde, 4);
         const auto [ok, melding] = soorten()[g.soort].lees(bytes);
         EXPECT_FALSE(ok) << g.soort << " " << g.vanachter << " " << g.waarde;
@@ -237,6 +286,7 @@ TEST(Dvbestand, MethodeEnModusBuitenBereikWordenGeweigerd) {
     // The unchanged files still read, so the offsets are right.
     EXPECT_TRUE(soorten()[0].lees(dvg).first);
     EXPECT_TRUE(soorten()[1].lees(sde).first);
+    EXPECT_TRUE(soorten()[2].lees(tweede).first);
 }
 
 TEST(Dvbestand, KorteTekstenOokMetLengteVanVierBytes) {
@@ -278,6 +328,9 @@ TEST(Dvbestand, OnbruikbareGetallenWordenGeweigerd) {
         EXPECT_FALSE(g.ok());
         EXPECT_EQ(g.melding, SDE_BESCHADIGD_MELDING);
     }
+    tsecdvobject t = tweedeorde();
+    t.v0 = std::numeric_limits<extended>::infinity();
+    EXPECT_FALSE(lees2de(schrijf2de(t)).ok());
     // An unusable start point of ".dvg" is a start point not set.
     tdvobject d = eersteorde();
     d.beginx = std::numeric_limits<extended>::quiet_NaN();

@@ -3,8 +3,8 @@
 //
 // The INI layer must give a document that its own writer reproduces: written
 // and read again it has the same sections, keys and values. The profile list
-// read from the bytes must survive a save the same way, password included,
-// and never hold more profiles than the limit however large "aantal" is.
+// on top of it has its own target (profielen_fuzz), whose round trip of a
+// hundred settings per profile would slow this one down a hundredfold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "platform/ini.h"
-#include "shell/instellijst.h"
 
 namespace {
 
@@ -45,30 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const IniDocument doc = IniDocument::fromBytes(bytes);
     for (const auto& s : doc.sections())
         for (const auto& e : s.entries) {
-            // Every typed reading of every value, looked up by name again.
-            (void)doc.readInt(s.name, e.key, 0);
-            (void)doc.readBool(s.name, e.key, false);
-            (void)doc.readReal(s.name, e.key, 0);
+            // Every key finds its own value by name; every value is read as
+            // each type. Only the boolean reading goes by name again: the
+            // number readings by name are the same parse behind the same
+            // lookup, and three more lookups per key would triple the cost.
             if (doc.value(s.name, e.key) != e.value) faal("a key does not find its own value");
+            (void)doc.readBool(s.name, e.key, false);
+            (void)lumetra::iniInteger(e.value);
+            (void)lumetra::iniReal(e.value);
         }
     const std::string geschreven = doc.toBytes();
     const IniDocument terug = IniDocument::fromBytes(geschreven);
     if (!zelfdeDocument(doc, terug)) faal("document changed by writing and reading");
     if (terug.toBytes() != geschreven) faal("document written differently the second time");
 
-    lumetra::tinstellijst lijst = lumetra::leesprofielen(bytes);
-    if (lijst.profielen.empty() ||
-        lijst.profielen.size() > static_cast<std::size_t>(lumetra::maxprofielen))
-        faal("profile count out of bounds");
-    // An old password is hashed on writing; a cheap hash keeps the fuzzer fast.
-    lijst.wachtwoord.vervangOud(1);
-    const std::string bestand = lumetra::schrijfprofielen(lijst);
-    const lumetra::tinstellijst gelezen = lumetra::leesprofielen(bestand);
-    if (gelezen.profielen != lijst.profielen) faal("profiles changed by writing and reading");
-    if (gelezen.wachtwoord.leeg() != lijst.wachtwoord.leeg() ||
-        gelezen.wachtwoord.bestandstekst() != lijst.wachtwoord.bestandstekst())
-        faal("password changed by writing and reading");
-    if (lumetra::schrijfprofielen(gelezen) != bestand)
-        faal("profiles written differently the second time");
     return 0;
 }

@@ -38,9 +38,9 @@ inline constexpr std::string_view SLEUTEL_HELPSITE = "helpsite";
 inline constexpr std::int32_t maxprofielen = 256;
 #else
 // Each profile costs a fuzzer the round trip of about a hundred settings, and
-// a file of 256 takes it most of a second; a few profiles meet the same
-// limit with a fraction of the work.
-inline constexpr std::int32_t maxprofielen = 4;
+// a file of 256 takes it most of a second; two profiles meet the same limit
+// (and the numbering of a second one) with a fraction of the work.
+inline constexpr std::int32_t maxprofielen = 2;
 #endif
 
 std::string lt_sectie(std::int32_t i);

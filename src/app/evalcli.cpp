@@ -12,6 +12,7 @@
 #include "app/cligetal.h"
 #include "app/formulapng.h"
 #include "app/odecli.h"
+#include "app/opdrachtregel.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -155,6 +156,19 @@ int runBatch(const Options& o) {
 int runEvalCli(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Every option of every mode; anything else that starts with "--" is a
+    // mistake, not a formula.
+    const Regelantwoord antwoord = vraagvanregel(
+        args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed", "--png",
+               "--batch", "--ode", "--ode2", "--start", "--step", "--steps", "--method", "--mode"});
+    switch (antwoord.vraag) {
+    case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
+    case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
+    case Regelvraag::Onbekend:
+        std::cerr << onbekendeoptieregel("lumetra-eval", antwoord.optie) << '\n';
+        return 2;
+    case Regelvraag::Geen: break;
+    }
     if (isodeopdracht(args)) return runOdeCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -186,9 +200,6 @@ int runEvalCli(int argc, char** argv) {
             if (!value(o.png) || o.png.empty()) return std::cerr << USAGE, 2;
         } else if (a == "--batch") {
             o.batch = true;
-        } else if (a == "--help" || a == "-h") {
-            std::cout << USAGE;
-            return 0;
         } else if (a == "--") {
             // Everything after -- is the formula and its points, even when it
             // starts with dashes.

@@ -7,8 +7,13 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/exportcli.h"
 #include "app/modules.h"
+#include "app/opdrachtregel.h"
 #include "platform/melding.h"
 #include "platform/vertalingen.h"
 #include "shell/help.h"
@@ -88,9 +93,23 @@ int bureaublad(int argc, char** argv, const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    using namespace lumetra;
+    // Help, the version and a mistyped option are answered before anything
+    // needs a display.
+    const std::vector<std::string> ruw(argv + 1, argv + argc);
+    const Regelantwoord antwoord =
+        vraagvanregel(ruw, {"--export", "--size", "--x-range", "--y-range", "--formula"});
+    switch (antwoord.vraag) {
+    case Regelvraag::Hulp: std::fputs(lumetrahulptekst().c_str(), stdout); return 0;
+    case Regelvraag::Versie: std::puts(versieregel("lumetra").c_str()); return 0;
+    case Regelvraag::Onbekend:
+        std::fprintf(stderr, "%s\n", onbekendeoptieregel("lumetra", antwoord.optie).c_str());
+        return 2;
+    case Regelvraag::Geen: break;
+    }
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (lumetra::isexportopdracht(args)) return exporteren(argc, argv, args);
+    if (isexportopdracht(args)) return exporteren(argc, argv, args);
     return bureaublad(argc, argv, args);
 }

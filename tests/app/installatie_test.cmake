@@ -15,7 +15,11 @@ set(verwacht
   share/lumetra/help/grafieken.htm
   share/lumetra/help/stijl.css
   share/applications/lumetra.desktop
-  share/mime/packages/lumetra.xml)
+  share/mime/packages/lumetra.xml
+  share/metainfo/nl.lumetra.Lumetra.metainfo.xml
+  share/man/man1/lumetra.1.gz
+  share/man/man1/lumetra-eval.1.gz
+  share/doc/lumetra/examples)
 foreach(zijde 16 32 48 64 128 256)
   list(APPEND verwacht share/icons/hicolor/${zijde}x${zijde}/apps/lumetra.png)
 endforeach()

@@ -1,0 +1,115 @@
+#include "app/opdrachtregel.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace lumetra {
+
+Regelantwoord vraagvanregel(const std::vector<std::string>& args,
+                            const std::vector<std::string_view>& bekend) {
+    Regelantwoord antwoord;
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (a == "--help" || a == "-h") return {Regelvraag::Hulp, {}};
+        if (a == "--version") return {Regelvraag::Versie, {}};
+        const bool isoptie = a.size() > 2 && a.compare(0, 2, "--") == 0;
+        if (isoptie && antwoord.vraag == Regelvraag::Geen &&
+            std::find(bekend.begin(), bekend.end(), std::string_view(a)) == bekend.end())
+            antwoord = {Regelvraag::Onbekend, a};
+    }
+    return antwoord;
+}
+
+std::string lumetrahulptekst() {
+    return "Lumetra: grafieken en wiskunde voor het voortgezet onderwijs.\n"
+           "\n"
+           "gebruik: lumetra [STARTPARAMETER]...\n"
+           "         lumetra --export UIT [--size BxH] [--x-range A:B] [--y-range C:D]\n"
+           "                 (DOCUMENT | --formula TEKST [--formula TEKST]...)\n"
+           "         lumetra --help | --version\n"
+           "\n"
+           "Startparameters van het programma op het bureaublad:\n"
+           "  NUMMER          opent meteen de module met dat nummer (1001..1008,\n"
+           "                  2001..2015), zonder startmenu; 0 of 1000 het hoofdmenu,\n"
+           "                  2000 of 3000 dat deel van het menu\n"
+           "  DOCUMENT        opent een document van zijn soort: .grf, .grp, .grx\n"
+           "                  (grafieken), .dvg, .sde, .2de (differentiaalvergelijkingen),\n"
+           "                  .disc (rijen), .lp (lineair programmeren), .xy, .cmp, .src\n"
+           "                  (zoeklijst), .les (les), .rtf of .rvf (opdracht); ook een\n"
+           "                  webadres (http:// of https://)\n"
+           "  NAAM.ini        leest de instellingen uit dat bestand of webadres\n"
+           "  NAAM.xqgrf      leest de startparameters uit dat bestand, één per regel\n"
+           "  NOSHOW          toont het opdrachtvenster niet bij de start\n"
+           "  TOONINFO        het opdrachtvenster toont zijn plaats en maat in de titel\n"
+           "  Hq Lq Tq Wq     hoogte, links, boven en breedte van het opdrachtvenster,\n"
+           "                  q = 1..100 procent van het scherm\n"
+           "  1001,K,K...     de knoppen K (1..255) die het grafiekvenster toont\n"
+           "\n"
+           "Een afbeelding zonder scherm (--export):\n"
+           "  UIT             het bestand dat gemaakt wordt; de extensie kiest de soort:\n"
+           "                  .png, .jpg, .bmp, .ppm, .svg, .pdf of .grf (het document)\n"
+           "  DOCUMENT        een grafiekdocument (ook een webadres) of een .dvg-, .sde-\n"
+           "                  of .2de-document, getekend zoals het venster het toont\n"
+           "  --formula TEKST een formule, zoals \"x^2 - 4\"; mag vaker gegeven worden\n"
+           "  --size BxH      de afmeting in beeldpunten (standaard 800x600)\n"
+           "  --x-range A:B   het horizontale bereik (grenzen mogen zijn als -2pi)\n"
+           "  --y-range C:D   het verticale bereik\n"
+           "Bij een fout volgt één Nederlandse melding; de uitvoer blijft dan ongewijzigd.\n"
+           "\n"
+           "Rekenen op de opdrachtregel: lumetra-eval --help.\n"
+           "Voorbeelden om te openen: /usr/share/doc/lumetra/examples.\n"
+           "\n"
+           "Afsluitwaarde: 0 bij succes, 1 bij een fout, 2 bij een onjuiste aanroep.\n";
+}
+
+std::string evalhulptekst() {
+    return "lumetra-eval: formules berekenen zoals Lumetra ze berekent.\n"
+           "\n"
+           "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]...\n"
+           "                      [--domain VAN:TOT] [--bytes] [--text] [--typed]\n"
+           "                      [--png BESTAND] FORMULE [X...]\n"
+           "         lumetra-eval --batch\n"
+           "         lumetra-eval --ode F [--ode G] --start X0:Y0[:T0] [OPTIES]\n"
+           "         lumetra-eval --ode2 F --start X0:Y0:V0 [OPTIES]\n"
+           "         lumetra-eval --help | --version\n"
+           "\n"
+           "Een formule:\n"
+           "  FORMULE         de lineaire tekst van de formule, zoals \"x^2 - 3\" of \"y = 2x\";\n"
+           "                  voor elke X volgt de waarde in 18 cijfers of \"undefined\"\n"
+           "  --x NAAM        de horizontale variabele (standaard x)\n"
+           "  --y NAAM        de verticale variabele (standaard y)\n"
+           "  --param N=W     de waarde van parameter N (anders 1); mag vaker\n"
+           "  --domain A:B    het domein van de formule\n"
+           "  --text          de waarde zoals het programma haar toont\n"
+           "  --bytes         de bytecode en de tabel van getallen\n"
+           "  --typed         FORMULE is een reeks toetsen, getypt in een lege formule,\n"
+           "                  zoals \"{Ctrl+B}1{Down}x{Right}+1\"; eerst volgt de tekst\n"
+           "  --png BESTAND   schrijft de formule als afbeelding\n"
+           "  --batch         leest regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... en geeft\n"
+           "                  per regel één antwoord: waarde, undefined of error: MELDING\n"
+           "\n"
+           "Differentiaalvergelijkingen (de stappen van de modules):\n"
+           "  --ode F         dy/dx = F; twee keer --ode: het stelsel dx/dt = F, dy/dt = G\n"
+           "  --ode2 F        y'' = F(x, y, y')\n"
+           "  --start ...     het beginpunt: X0:Y0, X0:Y0:T0 (stelsel) of X0:Y0:V0\n"
+           "  OPTIES          --step H (0.1), --steps N (10, hoogstens 100000),\n"
+           "                  --method euler|heun|rk4 (rk4), --mode x|xy (x),\n"
+           "                  --param NAAM=WAARDE\n"
+           "Per stap één regel met de waarden gescheiden door een tab; een stap die\n"
+           "mislukt geeft \"undefined\" en beëindigt de uitvoer.\n"
+           "\n"
+           "Een formule die niet klopt geeft \"error: \" en de melding, afsluitwaarde 1;\n"
+           "een onjuiste aanroep geeft afsluitwaarde 2.\n";
+}
+
+std::string versieregel(std::string_view programma) {
+    return std::string(programma) + " " LUMETRA_VERSIE " (Qt " + qVersion() + ")";
+}
+
+std::string onbekendeoptieregel(std::string_view programma, std::string_view optie) {
+    return std::string(programma) + ": onbekende optie " + std::string(optie) + " (zie " +
+           std::string(programma) + " --help)";
+}
+
+} // namespace lumetra

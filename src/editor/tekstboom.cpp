@@ -232,19 +232,21 @@ bool zelfdecode(const CompileResult& a, const CompileResult& b) {
            rekencode(a.compiled.code()) == rekencode(b.compiled.code());
 }
 
-CompileResult vertaal(std::string_view tekst) {
-    // The usual names; a text with others compiles them as parameters on
-    // both sides alike.
+CompileResult vertaal(std::string_view tekst, const AsNamen& namen) {
+    // The names the formula is drawn with; any other names compile as
+    // parameters on both sides alike.
     CompileOptions o;
-    o.xName = "x";
-    o.yName = "y";
+    o.xName = namen.xnaam;
+    o.yName = namen.ynaam;
+    o.secondName = namen.extranaam1;
+    o.thirdName = namen.extranaam2;
     o.allowEquation = true;
     return CompileFormula(tekst, o);
 }
 
 } // namespace
 
-std::unique_ptr<teditnode> boomuittekst(std::string_view tekst) {
+std::unique_ptr<teditnode> boomuittekst(std::string_view tekst, const AsNamen& namen) {
     if (tekst.size() >= MAX_FORMULE_LENGTE) return tekstvakboom(tekst);
     auto boom = maakknoop(LIJST, "hoofdlijst");
     Omzetter omzetter(tekst);
@@ -252,27 +254,27 @@ std::unique_ptr<teditnode> boomuittekst(std::string_view tekst) {
         (boom->count() == 1 && boom->kind(0)->isTekstvak()))
         return tekstvakboom(tekst);
     opschonenVolledig(boom.get());
-    const CompileResult oud = vertaal(tekst);
-    if (!zelfdecode(oud, vertaal(lineairetekst(boom.get())))) return tekstvakboom(tekst);
+    const CompileResult oud = vertaal(tekst, namen);
+    if (!zelfdecode(oud, vertaal(lineairetekst(boom.get()), namen))) return tekstvakboom(tekst);
     // The caret after the whole formula.
     boom->actief = nullptr;
     boom->ervoor = false;
     return boom;
 }
 
-std::unique_ptr<teditnode> getekendevorm(const teditnode* boom) {
+std::unique_ptr<teditnode> getekendevorm(const teditnode* boom, const AsNamen& namen) {
     if (!boom || istabel(boom) || boom->isTekstvak()) return nullptr;
     for (int i = 0; i < boom->count(); ++i)
         if (boom->kind(i)->isSamengesteld()) return nullptr;
     const std::string tekst = lineairetekst(boom);
-    std::unique_ptr<teditnode> getekend = boomuittekst(tekst);
+    std::unique_ptr<teditnode> getekend = boomuittekst(tekst, namen);
     if (getekend->count() == 1 && getekend->kind(0)->isTekstvak()) return nullptr;
     return getekend;
 }
 
-std::unique_ptr<tfunctie> bewerkkopie(const tfunctie& f) {
+std::unique_ptr<tfunctie> bewerkkopie(const tfunctie& f, const AsNamen& namen) {
     auto kopie = std::make_unique<tfunctie>(f);
-    if (std::unique_ptr<teditnode> vorm = getekendevorm(f.boom.get()))
+    if (std::unique_ptr<teditnode> vorm = getekendevorm(f.boom.get(), namen))
         kopie->boom = std::move(vorm);
     return kopie;
 }

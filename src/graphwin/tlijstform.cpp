@@ -71,11 +71,13 @@ QImage naastelkaar(const QFont& font, const std::vector<std::pair<QString, QImag
 
 // The formula of a row as the editor draws it (a formula held as text in its
 // drawn form); none for a table, whose points would not fit in a row.
-QImage formulebeeld(const titem& it, const QFont& font, qreal ratio) {
+QImage formulebeeld(const titem& it, const AsNamen& namen, const QFont& font, qreal ratio) {
     FormulaPictureOptions o;
     o.devicePixelRatio = ratio;
+    const AsNamen krommenamen{KROMMEVARIABELE, ""};
     auto teken = [&](const tfunctie& f) {
-        const std::unique_ptr<teditnode> vorm = getekendevorm(f.boom.get());
+        const std::unique_ptr<teditnode> vorm =
+            getekendevorm(f.boom.get(), it.functie() ? namen : krommenamen);
         return renderFormula(vorm ? vorm.get() : f.boom.get(), font, o);
     };
     if (const tfunctie* f = it.functie()) {
@@ -243,7 +245,7 @@ void Tlijstform::vernieuw() {
         const titem& it = doc_->item(i);
         auto* rij = new QListWidgetItem(Tkeuzelijstform::regeltekst(it), lijst_);
         rij->setData(NAAMROL, naamtekst(it));
-        rij->setData(FORMULEROL, formulebeeld(it, lijst_->font(), ratio));
+        rij->setData(FORMULEROL, formulebeeld(it, doc_->asnamen(), lijst_->font(), ratio));
         rij->setData(KLEURROL, toQColor(itemkleur(it)));
         if (!it.tonen()) rij->setForeground(Qt::gray);
     }

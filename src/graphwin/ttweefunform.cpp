@@ -131,8 +131,9 @@ void TtweefunForm::zetstand(const tkromme& kromme, const t_assen& assen, Tweefun
     unie_ = kromme.parameters;
     paneel_->zetstand(kromme.schuifparameter, !kromme.parameters.empty(), kromme.aantalkopieen,
                       kromme.eenkleur);
-    formules_[0]->toonfunctie(bewerkkopie(*kromme.xfunctie));
-    formules_[1]->toonfunctie(bewerkkopie(*kromme.yfunctie));
+    const AsNamen t{KROMMEVARIABELE, ""};
+    formules_[0]->toonfunctie(bewerkkopie(*kromme.xfunctie, t));
+    formules_[1]->toonfunctie(bewerkkopie(*kromme.yfunctie, t));
     tvan_->zetinvoer(bereiktekst(kromme.tmintekst, kromme.tmin));
     ttot_->zetinvoer(bereiktekst(kromme.tmaxtekst, kromme.tmax));
     zetoordeel();

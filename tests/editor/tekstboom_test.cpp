@@ -70,5 +70,68 @@ TEST(Tekstboom, TekstDieAndersZouLezenBlijftTekst) {
     }
 }
 
+// Brackets nested deeper than any formula, or a text longer than a formula
+// may be, stay one text box instead of recursing without end.
+TEST(Tekstboom, DiepOfLangBlijftTekst) {
+    const std::string diep = std::string(110, '(') + "x^2" + std::string(110, ')');
+    std::string lang;
+    while (lang.size() < 300)
+        lang += "x^2+";
+    lang += "1";
+    for (const std::string& tekst : {diep, lang}) {
+        const auto b = boomuittekst(tekst);
+        ASSERT_EQ(b->count(), 1);
+        EXPECT_TRUE(b->kind(0)->isTekstvak());
+        EXPECT_EQ(b->kind(0)->tekst, tekst);
+    }
+}
+
+// Without fraction bars the drawn form compiles to the very same code and
+// slots as the text, judged with the names of the axes the formula belongs
+// to; a formula the compiler refuses stays text.
+TEST(Tekstboom, ZonderBreukstreepDezelfdeCode) {
+    struct Geval {
+        const char* tekst;
+        AsNamen namen;
+        bool getekend;
+    };
+    const Geval gevallen[] = {
+        {"x^2-3", {}, true},
+        {"a x^2 + b", {}, true},
+        {"y = sqrt(x^2+1) - abs(x)", {}, true},
+        {"N = 3t^2", {"t", "N", "", ""}, true},
+        {"2^(t+1)", {"t", "", "", ""}, true},
+        {"x^2+", {}, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        tfunctie f(g.tekst);
+        const std::unique_ptr<teditnode> vorm = getekendevorm(f.boom.get(), g.namen);
+        ASSERT_EQ(vorm != nullptr, g.getekend);
+        if (!vorm) continue;
+        CompileOptions o;
+        o.xName = g.namen.xnaam;
+        o.yName = g.namen.ynaam;
+        o.allowEquation = true;
+        const CompileResult tekst = CompileFormula(g.tekst, o);
+        const CompileResult getekend = CompileFormula(lineairetekst(vorm.get()), o);
+        ASSERT_TRUE(tekst.ok && getekend.ok) << lineairetekst(vorm.get());
+        EXPECT_EQ(getekend.compiled.code(), tekst.compiled.code());
+        EXPECT_EQ(getekend.compiled.slots, tekst.compiled.slots);
+        EXPECT_EQ(getekend.parameters, tekst.parameters);
+        // The function itself keeps its text; a copy for a dialog is drawn.
+        EXPECT_EQ(f.LinearText(), g.tekst);
+        const std::unique_ptr<tfunctie> kopie = bewerkkopie(f, g.namen);
+        EXPECT_EQ(kopie->LinearText(), lineairetekst(vorm.get()));
+        // A tree with a drawn form already is left alone.
+        EXPECT_EQ(getekendevorm(vorm.get(), g.namen), nullptr);
+    }
+    // Tables have no linear text to draw.
+    tfunctie tabel;
+    const ttabelrec rijen[] = {{1, 2, "1", "2"}};
+    tabel.ZetTabel(rijen);
+    EXPECT_EQ(getekendevorm(tabel.boom.get()), nullptr);
+}
+
 } // namespace
 } // namespace lumetra

@@ -110,8 +110,10 @@ const Parameter* zoekParameter(const std::vector<Parameter>& lijst, std::string_
 
 } // namespace
 
+// The colour stays automatic: every item entered through a dialog or typed
+// as a table starts here, and a colour fixed now would be saved with it.
 tfunctie::tfunctie()
-    : kleur(0), boom(maakknoop(LIJST, "hoofdlijst")), eenkleur(false), schuifparameter(false),
+    : boom(maakknoop(LIJST, "hoofdlijst")), eenkleur(false), schuifparameter(false),
       puntdichtheid(0) {
     // An editor never meets a list without a child.
     boom->voegtoe(maakknoop(TEKSTVAK));

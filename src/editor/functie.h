@@ -80,7 +80,8 @@ struct CheckOptions : CompileOptions {
 
 class tfunctie {
   public:
-    // CreateEmpty: an empty formula, no code, open domain, family mode.
+    // CreateEmpty: an empty formula, no code, open domain, family mode,
+    // automatic colour.
     tfunctie();
     // Create: a formula from linear text, held as one text box of the tree
     // with the caret at its end; `editor` lays the tree out (may be none).

@@ -84,8 +84,13 @@ void rondparametersaf(std::vector<Parameter>& lijst, bool schuif) {
         tparam& w = p.param;
         w.begin = std::clamp(w.begin, std::min(w.van, w.tot), std::max(w.van, w.tot));
         // The drawing starts a family at `begin`; the grid shows and edits
-        // `waarde` in family mode, so that is where the family starts.
-        if (!schuif) w.begin = w.waarde;
+        // `waarde` in family mode, so that is where the family starts. A
+        // slider starts at the "Begin" the grid shows, which its bar also
+        // keeps as the value "Origineel" returns to.
+        if (schuif)
+            w.waarde = w.begin;
+        else
+            w.begin = w.waarde;
     }
 }
 

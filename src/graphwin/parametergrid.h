@@ -55,8 +55,9 @@ std::vector<Parameter> parameterunie(const std::vector<const tfunctie*>& functie
 // The message for the first slider parameter whose lower end is not below
 // its upper end; empty when every range is right.
 std::string verkeerdbereik(const std::vector<Parameter>& lijst);
-// The settings OK gives the parameters: a slider's start inside its range,
-// and a family starting at the value typed for it.
+// The settings OK gives the parameters: a slider's start inside its range
+// and its value at that start, and a family starting at the value typed for
+// it.
 void rondparametersaf(std::vector<Parameter>& lijst, bool schuif);
 
 // The grid of parameter values: a header row and one row per parameter,

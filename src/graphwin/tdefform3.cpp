@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "editor/formulamodel.h"
+#include "editor/tekstboom.h"
 #include "editor/tformule.h"
 #include "engine/nametable.h"
 #include "graphwin/dialoogknoppen.h"
@@ -176,7 +177,7 @@ void Tdefform3::zetstand(const tfunctie& functie, const t_assen& assen, Defforms
     paneel_->zetstand(functie.schuifparameter, !functie.parameters.empty(), functie.aantalkopieen,
                       functie.eenkleur);
     paneel_->zetAlleenSchuif(stand_.alleenschuif);
-    formule_->toonfunctie(std::make_unique<tfunctie>(functie));
+    formule_->toonfunctie(bewerkkopie(functie, namenvan(assen_)));
     naam_->setText(fromCp1252(functie.naam));
     prompt_->setText(stand_.prompt);
     prompt_->adjustSize();
@@ -355,7 +356,7 @@ void Tdefform3::lijstclick() {
     }
     const int i = kieslijst(keuze);
     if (i < 0 || i >= static_cast<int>(keuze.size())) return;
-    formule_->toonfunctie(std::make_unique<tfunctie>(*keuze[static_cast<std::size_t>(i)]));
+    formule_->toonfunctie(bewerkkopie(*keuze[static_cast<std::size_t>(i)], namenvan(assen_)));
     formule_->setOncorrect([this](const tfunctie&) { return controleer(); });
 }
 

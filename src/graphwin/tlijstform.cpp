@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "editor/nodepainter.h"
+#include "editor/tekstboom.h"
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/tkeuzelijstform.h"
 #include "graphwin/twaardetabelform.h"
@@ -21,6 +22,7 @@
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
+#include "plot/grafiek.h"
 
 namespace lumetra {
 
@@ -35,10 +37,11 @@ constexpr int KLEURROL = Qt::UserRole + 2;
 constexpr int STAAL = 14; // the colour patch
 constexpr int RUIMTE = 6;
 
+// The colour the item is drawn in (its first member's, for a family in many
+// colours), as the last colour assignment left it.
 BgrColor itemkleur(const titem& it) {
-    if (const tfunctie* f = it.functie()) return f->kleur == AUTOKLEUR ? f->tekenkleur : f->kleur;
-    const tkromme* k = it.kromme();
-    return k->kleur == AUTOKLEUR ? k->tekenkleur : k->kleur;
+    if (const tfunctie* f = it.functie()) return f->tekenkleur;
+    return it.kromme()->tekenkleur;
 }
 
 // Two pictures side by side, each after its label, as a curve's row shows
@@ -66,20 +69,25 @@ QImage naastelkaar(const QFont& font, const std::vector<std::pair<QString, QImag
     return uit;
 }
 
-// The formula of a row as the editor draws it; none for a table, whose
-// points would not fit in a row.
-QImage formulebeeld(const titem& it, const QFont& font, qreal ratio) {
+// The formula of a row as the editor draws it (a formula held as text in its
+// drawn form); none for a table, whose points would not fit in a row.
+QImage formulebeeld(const titem& it, const AsNamen& namen, const QFont& font, qreal ratio) {
     FormulaPictureOptions o;
     o.devicePixelRatio = ratio;
+    const AsNamen krommenamen{KROMMEVARIABELE, ""};
+    auto teken = [&](const tfunctie& f) {
+        const std::unique_ptr<teditnode> vorm =
+            getekendevorm(f.boom.get(), it.functie() ? namen : krommenamen);
+        return renderFormula(vorm ? vorm.get() : f.boom.get(), font, o);
+    };
     if (const tfunctie* f = it.functie()) {
         if (f->IsTabel() || !f->boom) return {};
-        return renderFormula(f->boom.get(), font, o);
+        return teken(*f);
     }
     const tkromme* k = it.kromme();
     if (!k->xfunctie || !k->yfunctie || !k->xfunctie->boom || !k->yfunctie->boom) return {};
-    return naastelkaar(
-        font, {{QStringLiteral("x(t) = "), renderFormula(k->xfunctie->boom.get(), font, o)},
-               {QStringLiteral("  y(t) = "), renderFormula(k->yfunctie->boom.get(), font, o)}});
+    return naastelkaar(font, {{QStringLiteral("x(t) = "), teken(*k->xfunctie)},
+                              {QStringLiteral("  y(t) = "), teken(*k->yfunctie)}});
 }
 
 QString naamtekst(const titem& it) {
@@ -230,12 +238,14 @@ int Tlijstform::actief() const {
 void Tlijstform::vernieuw() {
     const QSignalBlocker stil(lijst_);
     lijst_->clear();
+    // The rows show the colours a drawing gives, also before the next pass.
+    wijskleurentoe(*doc_);
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < doc_->aantal(); ++i) {
         const titem& it = doc_->item(i);
         auto* rij = new QListWidgetItem(Tkeuzelijstform::regeltekst(it), lijst_);
         rij->setData(NAAMROL, naamtekst(it));
-        rij->setData(FORMULEROL, formulebeeld(it, lijst_->font(), ratio));
+        rij->setData(FORMULEROL, formulebeeld(it, doc_->asnamen(), lijst_->font(), ratio));
         rij->setData(KLEURROL, toQColor(itemkleur(it)));
         if (!it.tonen()) rij->setForeground(Qt::gray);
     }

@@ -153,13 +153,9 @@ void Ttekengrafiekform::verplaatstextbox(int i, QPoint p) {
     const QPoint d = p - druk_;
     druk_ = p;
     const auto& k = box.kader;
-    // The anchor moves with the box: middle of the height, and the left
-    // edge, the middle or the right edge as the box is aligned.
-    const int ax = box.uitlijning == UITLIJNING_LINKS    ? k.left
-                   : box.uitlijning == UITLIJNING_RECHTS ? k.right
-                                                         : (k.left + k.right) / 2;
-    const int ay = (k.top + k.bottom) / 2;
-    const QPoint anker(ax + d.x(), ay + d.y());
+    // The anchor moves with the box.
+    const Tekstboxpunt a0 = ankerpunt(box);
+    const QPoint anker(a0.x + d.x(), a0.y + d.y());
     if (box.opscherm) {
         box.schermx = std::max(0, anker.x());
         box.schermy = std::max(0, anker.y());
@@ -250,11 +246,8 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
         const bool scherm = gekozen == opscherm;
         if (scherm != box.opscherm) {
             // The box stays where it is on the screen.
-            const auto& k = box.kader;
-            const QPoint anker(box.uitlijning == UITLIJNING_LINKS    ? k.left
-                               : box.uitlijning == UITLIJNING_RECHTS ? k.right
-                                                                     : (k.left + k.right) / 2,
-                               (k.top + k.bottom) / 2);
+            const Tekstboxpunt a0 = ankerpunt(box);
+            const QPoint anker(a0.x, a0.y);
             const schermafbeelding& a = vlak_->resultaat().stelsel.afbeelding;
             box.opscherm = scherm;
             box.schermx = anker.x();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/tekstboom.h"
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
@@ -130,8 +131,9 @@ void TtweefunForm::zetstand(const tkromme& kromme, const t_assen& assen, Tweefun
     unie_ = kromme.parameters;
     paneel_->zetstand(kromme.schuifparameter, !kromme.parameters.empty(), kromme.aantalkopieen,
                       kromme.eenkleur);
-    formules_[0]->toonfunctie(std::make_unique<tfunctie>(*kromme.xfunctie));
-    formules_[1]->toonfunctie(std::make_unique<tfunctie>(*kromme.yfunctie));
+    const AsNamen t{KROMMEVARIABELE, ""};
+    formules_[0]->toonfunctie(bewerkkopie(*kromme.xfunctie, t));
+    formules_[1]->toonfunctie(bewerkkopie(*kromme.yfunctie, t));
     tvan_->zetinvoer(bereiktekst(kromme.tmintekst, kromme.tmin));
     ttot_->zetinvoer(bereiktekst(kromme.tmaxtekst, kromme.tmax));
     zetoordeel();

@@ -168,11 +168,13 @@ void Twaardetabelform::stapverder() {
 std::vector<Tabelkolom> Twaardetabelform::bereken(int rijen) {
     const std::string& xnaam = doc_->assen.xnaam;
     // A curve's table runs over its parameter t.
-    const std::string kop = doc_->kromme(item_) ? std::string(KROMMEVARIABELE)
-                            : xnaam.empty()     ? std::string("x")
-                                                : xnaam;
+    const bool kromme = doc_->kromme(item_) != nullptr;
+    const std::string kop = kromme          ? std::string(KROMMEVARIABELE)
+                            : xnaam.empty() ? std::string("x")
+                                            : xnaam;
     return waardetabel(begin_, rijen, kop, grafiekwaarden(*doc_, begin_, rijen, item_),
-                       programmastaat().veeldecimalen);
+                       programmastaat().veeldecimalen,
+                       kromme ? Xkolom::Parameter : Xkolom::Stappen);
 }
 
 Tekstbreedte Twaardetabelform::meter() const {

@@ -112,14 +112,44 @@ std::string metspatie(std::string tekst) {
     return tekst;
 }
 
+namespace {
+
+// A column of computed values with d decimals, undefined cells marked.
+Tabelkolom waardekolom(const std::string& kop, const std::vector<Evaluation>& w, int rijen,
+                       int decimalen) {
+    Tabelkolom kolom{kop, {}};
+    for (int k = 0; k < rijen; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        kolom.cellen.push_back(i < w.size() && w[i].defined ? waardetekst(w[i].value, decimalen)
+                                                            : std::string(ONBEPAALD_TEKST));
+    }
+    zondereindnullen(kolom.cellen);
+    for (std::string& c : kolom.cellen)
+        c = metspatie(std::move(c));
+    return kolom;
+}
+
+} // namespace
+
 std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::string& xkop,
-                                    const std::vector<Grafiekwaarden>& grafieken, bool veel) {
+                                    const std::vector<Grafiekwaarden>& grafieken, bool veel,
+                                    Xkolom xsoort) {
     rijen = std::max(rijen, 0);
     std::vector<Tabelkolom> kolommen;
-    Tabelkolom xkolom{xkop, {}};
-    for (int k = 0; k < rijen; ++k)
-        xkolom.cellen.push_back(metspatie(xtekst(tabelx(b, k), b)));
-    kolommen.push_back(std::move(xkolom));
+    if (xsoort == Xkolom::Parameter) {
+        // A curve's t runs over a part of its range that nobody typed (a
+        // twentieth of tmax - tmin, often a multiple of pi): its digits are
+        // shown as those of the values beside it.
+        std::vector<Evaluation> t;
+        for (int k = 0; k < rijen; ++k)
+            t.push_back({tabelx(b, k), true});
+        kolommen.push_back(waardekolom(xkop, t, rijen, kolomdecimalen(t, b.stap, veel)));
+    } else {
+        Tabelkolom xkolom{xkop, {}};
+        for (int k = 0; k < rijen; ++k)
+            xkolom.cellen.push_back(metspatie(xtekst(tabelx(b, k), b)));
+        kolommen.push_back(std::move(xkolom));
+    }
 
     std::vector<int> decimalen;
     for (const Grafiekwaarden& g : grafieken)
@@ -127,20 +157,9 @@ std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::s
     // Two graphs side by side are compared, so they share their decimals.
     if (decimalen.size() == 2) decimalen[0] = decimalen[1] = std::min(decimalen[0], decimalen[1]);
 
-    for (std::size_t g = 0; g < grafieken.size(); ++g) {
-        Tabelkolom kolom{grafieken[g].naam, {}};
-        for (int k = 0; k < rijen; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k);
-            const std::vector<Evaluation>& w = grafieken[g].waarden;
-            kolom.cellen.push_back(i < w.size() && w[i].defined
-                                       ? waardetekst(w[i].value, decimalen[g])
-                                       : std::string(ONBEPAALD_TEKST));
-        }
-        zondereindnullen(kolom.cellen);
-        for (std::string& c : kolom.cellen)
-            c = metspatie(std::move(c));
-        kolommen.push_back(std::move(kolom));
-    }
+    for (std::size_t g = 0; g < grafieken.size(); ++g)
+        kolommen.push_back(
+            waardekolom(grafieken[g].naam, grafieken[g].waarden, rijen, decimalen[g]));
     return kolommen;
 }
 

@@ -59,10 +59,16 @@ void zondereindnullen(std::vector<std::string>& cellen);
 // A blank after a leading minus sign, as every number in a table reads.
 std::string metspatie(std::string tekst);
 
+// What the first column of a table holds: the steps of x from a start and a
+// step the user gave (shown with their own decimals), or the values of a
+// curve's parameter t (shown with the decimals of computed values).
+enum class Xkolom { Stappen, Parameter };
+
 // The columns of a table of `rijen` rows: x first (headed by the horizontal
-// axis name), then one per graph (headed by its function's name).
+// axis name, or t), then one per graph (headed by its function's name).
 std::vector<Tabelkolom> waardetabel(const Tabelbegin& b, int rijen, const std::string& xkop,
-                                    const std::vector<Grafiekwaarden>& grafieken, bool veel);
+                                    const std::vector<Grafiekwaarden>& grafieken, bool veel,
+                                    Xkolom xsoort = Xkolom::Stappen);
 
 // Every shown function of the document, every family member counted as a
 // graph, evaluated at the rows; or, with `item` set, every member of that

@@ -465,6 +465,13 @@ Grafiekbeeld bemonsterkromme(const tkromme& k, extended tmin, extended tmax, con
     return uit;
 }
 
+bool meerkleurig(const titem& item) {
+    const tfunctie* f = item.functie();
+    const tkromme* k = item.kromme();
+    if (f && f->IsTabel()) return false;
+    return item.AantalGrafieken() >= 2 && !(f ? f->eenkleur : k->eenkleur);
+}
+
 std::vector<BgrColor> wijskleurentoe(tfunctielijst& doc) {
     std::vector<BgrColor> cyclus;
     const int n = doc.aantal();
@@ -473,12 +480,11 @@ std::vector<BgrColor> wijskleurentoe(tfunctielijst& doc) {
         tfunctie* f = item.functie();
         tkromme* k = item.kromme();
         const BgrColor kleur = f ? f->kleur : k->kleur;
-        const bool eenkleur = f ? f->eenkleur : k->eenkleur;
         BgrColor& teken = f ? f->tekenkleur : k->tekenkleur;
         const BgrColor palet = kleurenpalet[static_cast<std::size_t>(i) % kleurenpalet.size()];
         if (kleur != AUTOKLEUR)
             teken = kleur;
-        else if (item.AantalGrafieken() < 2 || eenkleur)
+        else if (!meerkleurig(item))
             teken = palet;
         else if (cyclus.size() < kleurenpalet.size())
             cyclus.push_back(palet);
@@ -487,6 +493,13 @@ std::vector<BgrColor> wijskleurentoe(tfunctielijst& doc) {
         if (cyclus.size() < kleurenpalet.size())
             cyclus.push_back(kleurenpalet[static_cast<std::size_t>(i)]);
     if (cyclus.empty()) cyclus.assign(6, bgr::black);
+    // A many-coloured family shows its first member's colour where one
+    // colour stands for the item, as in the list.
+    for (int i = 0; i < n; ++i)
+        if (meerkleurig(doc.item(i))) {
+            titem& item = doc.item(i);
+            (item.functie() ? item.functie()->tekenkleur : item.kromme()->tekenkleur) = cyclus[0];
+        }
     return cyclus;
 }
 

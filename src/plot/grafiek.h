@@ -21,6 +21,7 @@
 namespace lumetra {
 
 class tfunctielijst;
+class titem;
 
 // The default colours of the items of a document, in order.
 inline constexpr std::array<BgrColor, 15> kleurenpalet = {
@@ -96,8 +97,15 @@ Grafiekbeeld bemonsterkromme(const tkromme& k, extended tmin, extended tmax, con
 
 // ---- colours of a drawing pass ----------------------------------------------
 
-// Sets the drawing colour of every item of the document that has one of its
-// own or that is drawn in one colour, and returns the colour cycle the members
+// A family drawn in several colours: more than one member (family
+// parameters, not sliders), "Kleur elk apart" on, and not a table. Only such
+// an item takes its members' colours from the cycle; every other item is
+// drawn in the one colour the assignment gives it.
+bool meerkleurig(const titem& item);
+
+// Sets the drawing colour of every item of the document: its own colour, or
+// its palette entry when it is drawn in one colour, or the first colour of
+// the cycle for a many-coloured family; returns the colour cycle the members
 // of many-coloured families take in turn (never empty).
 std::vector<BgrColor> wijskleurentoe(tfunctielijst& doc);
 

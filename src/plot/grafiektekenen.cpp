@@ -132,13 +132,8 @@ void tekentextbox(Canvas& c, ttextbox& box, int W, int H, const schermafbeelding
         ax = schermcoord(afbeelding.kolom(box.ankerx));
         ay = schermcoord(afbeelding.rij(box.ankery));
     }
-    // The alignment places the anchor on the left edge, the middle or the
-    // right edge of the box; vertically the anchor is the middle.
-    const int links = box.uitlijning == UITLIJNING_LINKS    ? ax
-                      : box.uitlijning == UITLIJNING_RECHTS ? ax - bw
-                                                            : ax - bw / 2;
-    const int boven = ay - bh / 2;
-    box.kader = {links, boven, links + bw, boven + bh};
+    plaatskader(box, {ax, ay}, bw, bh);
+    const int links = box.kader.left, boven = box.kader.top;
 
     if (!box.kaderloos) {
         c.setBrush({box.vulkleur, BrushStyle::Solid});
@@ -256,8 +251,9 @@ Tekenpasresultaat tekenpas(tfunctielijst& doc, Canvas& c, QSize grootte, Venster
             f->tekenmodus = modus;
             f->puntdichtheid = dichtheid;
         }
-        const bool veelkleurig =
-            !item.parameters().empty() && !(f ? f->eenkleur : k->eenkleur) && !(f && f->IsTabel());
+        // A slider function or a one-coloured family keeps the colour the
+        // assignment gave it; the cycle holds colours only for the others.
+        const bool veelkleurig = meerkleurig(item);
         const int leden = std::clamp(item.AantalGrafieken(), 1, MAX_KOPIEEN);
         for (int s = 0; s < leden; ++s) {
             item.ZetParameterwaarden(s);

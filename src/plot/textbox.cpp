@@ -93,4 +93,25 @@ void ttextbox::Save(BinaryWriter& w) const {
     w.int32(kaderkleur);
 }
 
+Tekstboxpunt ankerpunt(const ttextbox& box) {
+    const auto& k = box.kader;
+    switch (box.uitlijning) {
+    case UITLIJNING_LINKS: return {k.left, k.bottom};
+    case UITLIJNING_RECHTS: return {k.right, k.top};
+    default: return {(k.left + k.right) / 2, (k.top + k.bottom) / 2};
+    }
+}
+
+void plaatskader(ttextbox& box, Tekstboxpunt anker, int breedte, int hoogte) {
+    int links = anker.x - breedte / 2, boven = anker.y - hoogte / 2;
+    if (box.uitlijning == UITLIJNING_LINKS) {
+        links = anker.x;
+        boven = anker.y - hoogte;
+    } else if (box.uitlijning == UITLIJNING_RECHTS) {
+        links = anker.x - breedte;
+        boven = anker.y;
+    }
+    box.kader = {links, boven, links + breedte, boven + hoogte};
+}
+
 } // namespace lumetra

@@ -65,4 +65,16 @@ struct ttextbox {
     void Save(BinaryWriter& w) const;
 };
 
+// The alignment also says which point of the box stands on its anchor: the
+// bottom-left corner for left alignment, the centre for centre alignment and
+// the top-right corner for right alignment, on the screen and on the axes
+// alike.
+struct Tekstboxpunt {
+    int x = 0, y = 0;
+};
+// That point of the box as last drawn (its `kader`).
+Tekstboxpunt ankerpunt(const ttextbox& box);
+// Sets `kader` to a box `breedte` by `hoogte` pixels standing on the anchor.
+void plaatskader(ttextbox& box, Tekstboxpunt anker, int breedte, int hoogte);
+
 } // namespace lumetra

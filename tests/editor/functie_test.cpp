@@ -278,7 +278,7 @@ TEST_F(Functie, LeegHeeftGeenCodeEnFamiliemodus) {
     tfunctie f;
     EXPECT_EQ(f.LinearText(), "");
     EXPECT_FALSE(f.schuifparameter);
-    EXPECT_EQ(f.kleur, 0);
+    EXPECT_EQ(f.kleur, AUTOKLEUR);
     EXPECT_EQ(f.aantalkopieen, 1);
     EXPECT_TRUE(f.tonen);
     EXPECT_TRUE(f.puntenaan);

@@ -101,15 +101,18 @@ TEST(Parameterafronding, FirstWrongRangeIsNamed) {
     EXPECT_EQ(verkeerdbereik(l), "");
 }
 
-TEST(Parameterafronding, SliderStartMovesToTheNearerEndFamilyStartsAtItsValue) {
+TEST(Parameterafronding, SliderStartsAtBeginInItsRangeFamilyStartsAtItsValue) {
     std::vector<Parameter> l = {{"a", maakParam(0, 1, -2, 3, 7)},
                                 {"b", maakParam(0, 1, -2, 3, -9)},
-                                {"c", maakParam(0, 1, -2, 3, 0.5L)}};
+                                {"c", maakParam(1, 1, -2, 3, 0.5L)}};
     rondparametersaf(l, true);
     EXPECT_EQ(l[0].param.begin, 3);
     EXPECT_EQ(l[1].param.begin, -2);
     EXPECT_EQ(l[2].param.begin, 0.5L);
-    EXPECT_EQ(l[0].param.waarde, 0);
+    // The slider's value is where it starts, not a value left from before.
+    EXPECT_EQ(l[0].param.waarde, 3);
+    EXPECT_EQ(l[1].param.waarde, -2);
+    EXPECT_EQ(l[2].param.waarde, 0.5L);
 
     std::vector<Parameter> familie = {{"a", maakParam(12, 2, -5, 5, 1)}};
     rondparametersaf(familie, false);

@@ -117,13 +117,14 @@ TEST_F(Defform, AChangedFormulaKeepsItsTextAndGetsTheCaretByNotation) {
     f.naam = "g";
     open(f, Defformstand{.nieuw = false});
     EXPECT_EQ(d->windowTitle(), "Wijzig voorschrift");
+    // A formula held as text opens drawn: the power raised.
     typ("+1");
-    EXPECT_EQ(tekst(), "y = x^2+1");
+    EXPECT_EQ(tekst(), "y = x ^(2) +1");
 
     profiel.yis = 1;
     open(f, Defformstand{.nieuw = false});
     typ("1+");
-    EXPECT_EQ(tekst(), "1+y = x^2");
+    EXPECT_EQ(tekst(), "1+y = x ^(2)");
 }
 
 TEST_F(Defform, ListModeClearsToAnEmptyFormula) {
@@ -547,14 +548,15 @@ TEST_F(Defform, DomainButtonWorksOnACopyAndAdoptsItAfterOk) {
     ASSERT_TRUE(d->prepareform());
     d->show();
     druk(d.get(), "domein");
-    EXPECT_EQ(gezien, "y = sqrt(x)");
+    // The formula opened drawn, its root as a root sign.
+    EXPECT_EQ(gezien, "y =   _Wortel(x)");
     EXPECT_EQ(d->functie().domeinvantekst, ""); // cancelled: nothing taken
 
     akkoord = true;
     druk(d.get(), "domein");
     EXPECT_EQ(d->functie().domeinvan, 0);
     EXPECT_EQ(d->functie().domeinvantekst, "0");
-    EXPECT_EQ(tekst(), "y = sqrt(x)");
+    EXPECT_EQ(tekst(), "y =   _Wortel(x)");
     EXPECT_TRUE(d->formule()->correct());
 }
 
@@ -603,7 +605,7 @@ TEST_F(Defform, ListModeOffersFunctionsWithoutParameters) {
     keuze = 0;
     druk(d.get(), "lijst");
     EXPECT_EQ(aangeboden, (std::vector<std::string>{"f", "T"}));
-    EXPECT_EQ(tekst(), "x^2");
+    EXPECT_EQ(tekst(), "x ^(2)"); // taken drawn
     EXPECT_TRUE(d->formule()->correct());
 
     keuze = 1; // a table is taken as it is

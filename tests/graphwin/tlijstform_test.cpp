@@ -82,9 +82,11 @@ TEST_F(Lijstvenster, ElkItemHeeftEenRijMetKleurNaamEnFormule) {
         const tfunctie* f = doc->functie(i);
         const BgrColor kleur = f ? f->tekenkleur : doc->kromme(i)->tekenkleur;
         EXPECT_EQ(beeld.pixelColor(staal * r).rgb(), toQColor(kleur).rgb()) << "rij " << i;
-        // Every row has ink beyond its name: the formula, or "tabel".
+        // Every row has ink beyond a name as short as "A:" after the patch:
+        // the formula, or "tabel".
+        const int naam = l->fontMetrics().horizontalAdvance(QStringLiteral("A:"));
         int inkt = 0;
-        for (int x = rij.left() + 60; x < rij.right(); ++x)
+        for (int x = rij.left() + 6 + 14 + 6 + naam + 2; x < rij.right(); ++x)
             for (int y = rij.top(); y < rij.bottom(); ++y)
                 if (qGray(beeld.pixel(QPoint(x, y) * r)) < 100) ++inkt;
         EXPECT_GT(inkt, 10) << "rij " << i;

@@ -393,7 +393,7 @@ TEST_F(Grafiekvenster, TraceKrommeVolgtDeMuisLangsDeKromme) {
     EXPECT_EQ(tabel->kolommen()[0].kop, "t");
     EXPECT_EQ(tabel->kolommen()[1].kop, "x");
     EXPECT_EQ(tabel->kolommen()[2].kop, "y");
-    EXPECT_EQ(tabel->kolommen()[0].cellen[0], "0");
+    EXPECT_EQ(std::stod(tabel->kolommen()[0].cellen[0]), 0);
     EXPECT_EQ(std::stod(tabel->kolommen()[1].cellen[0]), 1);
     EXPECT_EQ(std::stod(tabel->kolommen()[2].cellen[0]), 0);
 

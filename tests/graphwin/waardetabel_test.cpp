@@ -174,6 +174,27 @@ TEST(Waardetabel, CommaTables) {
     EXPECT_EQ(t[1].cellen, (std::vector<std::string>{"- 1,25", "2,50"}));
 }
 
+// A curve's t is no typed step: a twentieth of 0..2pi is written with the
+// decimals of computed values, as x and y beside it are, not with fifteen.
+TEST(Waardetabel, ACurvesParameterIsWrittenAsTheValuesBesideIt) {
+    Getalinstelling instelling;
+    const extended pi = 3.141592653589793238462643383279502884L;
+    const Tabelbegin b{0, 2 * pi / 20};
+    const std::vector<Grafiekwaarden> g = {{"x", waarden({1, 0.951057, 0.809017})},
+                                           {"y", waarden({0, 0.309017, 0.587785})}};
+    const std::vector<Tabelkolom> t = waardetabel(b, 3, "t", g, false, Xkolom::Parameter);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].kop, "t");
+    EXPECT_EQ(t[0].cellen, (std::vector<std::string>{"0.000", "0.314", "0.628"}));
+    EXPECT_EQ(t[1].cellen, (std::vector<std::string>{"1.000", "0.951", "0.809"}));
+    // A start below zero and "Veel decimalen" as for any value.
+    const std::vector<Tabelkolom> veel =
+        waardetabel({-pi, pi / 10}, 2, "t", {}, true, Xkolom::Parameter);
+    EXPECT_EQ(veel[0].cellen, (std::vector<std::string>{"- 3.1416", "- 2.8274"}));
+    // Typed steps keep their own decimals.
+    EXPECT_EQ(waardetabel(b, 2, "t", g, false)[0].cellen[1], "0.314159265358979");
+}
+
 TEST(Kolombreedte, OwnWidthIsTheWidestTextAndAtLeastForty) {
     const Tekstbreedte zeven = [](const std::string& s) { return 7 * static_cast<int>(s.size()); };
     EXPECT_EQ(eigenbreedte({"x", {"1", "2"}}, zeven), 40);

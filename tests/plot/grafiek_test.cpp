@@ -357,6 +357,8 @@ TEST(Kleuren, OwnColoursPaletteAndTheCycleOfFamilies) {
     for (std::size_t i = 4; i < kleurenpalet.size(); ++i)
         verwacht.push_back(kleurenpalet[i]);
     EXPECT_EQ(cyclus, verwacht);
+    // The family stands in the list in its first member's colour.
+    EXPECT_EQ(doc.functie(2)->tekenkleur, cyclus[0]);
     naamtabel().verwijderGebruikersfuncties();
 }
 

@@ -97,6 +97,24 @@ TEST_F(Tekenpas, FamilyMembersTakeTheColoursOfTheCycleInTurn) {
     }
 }
 
+// A slider function is one graph: it keeps its own palette entry however
+// many items come after it, even with "Kleur elk apart" left on from family
+// mode, and the colour that stands for it is the one drawn.
+TEST_F(Tekenpas, ASliderFunctionKeepsItsPaletteEntryAsItemsAreAdded) {
+    tfunctie* f = voegtoe("a*x");
+    f->schuifparameter = true;
+    f->eenkleur = false;
+    // Items far above and below the window, so that only a*x shows.
+    for (const char* extra : {"", "x+30", "x-30", "2x+40", "-x-40", "x+50"}) {
+        SCOPED_TRACE(extra);
+        if (*extra) voegtoe(extra);
+        const QImage beeld = teken();
+        // a = 1: at x = 1.5, y = 1.5.
+        EXPECT_TRUE(kleurbij(beeld, 416, 240 - 36, kleurenpalet[0]));
+        EXPECT_EQ(f->tekenkleur, kleurenpalet[0]);
+    }
+}
+
 TEST_F(Tekenpas, WholeNumberDotsAreFilledCircles) {
     tfunctie* f = voegtoe("x^2/4");
     doc.registreer();
@@ -157,6 +175,59 @@ TEST_F(Tekenpas, TextBoxesAreDrawnOnTopAndRememberTheirFrame) {
     EXPECT_TRUE(isKleur(beeld, k.left + 2, k.top + 2, bgr::yellow));
     // The graph y = 0 runs under the box, not through it.
     EXPECT_FALSE(isKleur(beeld, k.left + 2, 240, kleurenpalet[0]));
+}
+
+// The alignment says which point of the box stands on the anchor: the
+// bottom-left corner (left), the centre, the top-right corner (right), on
+// the screen and on the axes alike.
+TEST_F(Tekenpas, TextBoxesStandOnTheirAnchorByAlignment) {
+    struct Geval {
+        std::int32_t uitlijning;
+        int binnenx, binneny; // a frame pixel beside the anchor, inside the box
+        int buitenx, buiteny; // pixels beside the anchor, outside the box
+    };
+    const Geval gevallen[] = {
+        {UITLIJNING_LINKS, 0, -1, -1, 0},
+        {UITLIJNING_RECHTS, -1, 0, 0, -1},
+    };
+    for (bool opscherm : {true, false}) {
+        // On the screen at (200, 300); on the axes at (2, 5), pixel (448, 120).
+        const QPoint anker = opscherm ? QPoint(200, 300) : QPoint(448, 120);
+        for (std::int32_t uitlijning : {UITLIJNING_LINKS, UITLIJNING_MIDDEN, UITLIJNING_RECHTS}) {
+            SCOPED_TRACE(std::to_string(uitlijning) + (opscherm ? " op scherm" : " op assen"));
+            ttextbox box;
+            box.regels = {"Top", "van de grafiek"};
+            box.vulkleur = bgr::yellow;
+            box.kaderkleur = bgr::red;
+            box.uitlijning = uitlijning;
+            box.opscherm = opscherm;
+            box.schermx = 200;
+            box.schermy = 300;
+            box.ankerx = 2;
+            box.ankery = 5;
+            doc.textboxen = {box};
+            const QImage beeld = teken();
+            const auto& k = doc.textboxen[0].kader;
+            const Tekstboxpunt p = ankerpunt(doc.textboxen[0]);
+            EXPECT_EQ(QPoint(p.x, p.y), anker);
+            if (uitlijning == UITLIJNING_MIDDEN) {
+                EXPECT_LE(std::abs(k.left + k.right - 2 * anker.x()), 1);
+                EXPECT_LE(std::abs(k.top + k.bottom - 2 * anker.y()), 1);
+                EXPECT_TRUE(isKleur(beeld, k.left, anker.y(), bgr::red));
+                continue;
+            }
+            for (const Geval& g : gevallen) {
+                if (g.uitlijning != uitlijning) continue;
+                const int x = anker.x(), y = anker.y();
+                EXPECT_TRUE(isKleur(beeld, x + g.binnenx, y + g.binneny, bgr::red));
+                EXPECT_FALSE(isKleur(beeld, x + g.buitenx, y + g.binneny, bgr::red));
+                EXPECT_FALSE(isKleur(beeld, x + g.binnenx, y + g.buiteny, bgr::red));
+                // The fill lies towards the rest of the box.
+                const int dx = g.binnenx == 0 ? 3 : -4, dy = g.binneny == 0 ? 3 : -4;
+                EXPECT_TRUE(isKleur(beeld, x + dx, y + dy, bgr::yellow));
+            }
+        }
+    }
 }
 
 TEST_F(Tekenpas, CurvesAreDrawnOverTheirParameterRange) {

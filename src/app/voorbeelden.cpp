@@ -86,7 +86,7 @@ void parabolen(tfunctielijst& d) {
     for (Parameter& p : f->parameters)
         p.param.begin = -2, p.param.stap = 1;
     d.textboxen.push_back(
-        tekstvak({"y = ax\xB2 - 2", "a = -2, -1, 0, 1, 2"}, UITLIJNING_LINKS, -3.8L, 7.5L));
+        tekstvak({"y = ax\xB2 - 2", "a = -2, -1, 0, 1, 2"}, UITLIJNING_LINKS, -3.8L, 5.5L));
 }
 
 // y = a·x² + b·x + c with three sliders: the vertex moves as b changes.

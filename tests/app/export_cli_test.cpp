@@ -169,8 +169,7 @@ TEST_F(ExportCli, FoutenGevenEenMeldingEnGeenBestand) {
         {{QStringLiteral("--export"), uit, QStringLiteral("--y-range"), QStringLiteral("a:b"),
           QStringLiteral("--formula"), x},
          "Ongeldig bereik"},
-        {{QStringLiteral("--export"), uit, QStringLiteral("--kleur"), QStringLiteral("rood")},
-         "Onbekende optie"},
+        // An unknown option is a wrong call (status 2): see the command-line tests.
         {{QStringLiteral("--export"), uit, pad(QStringLiteral("geen.grf"))}, "bestaat niet"},
         {{QStringLiteral("--export"), uit, pad(QStringLiteral("a.grf")),
           pad(QStringLiteral("b.grf"))},

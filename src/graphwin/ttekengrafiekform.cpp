@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ namespace lumetra {
 
 namespace {
 
+// Where the user's own settings keep the window's place and size.
+const QString GEOMETRIESLEUTEL = QStringLiteral("grafiekvenster/geometrie");
+
 // The first entry of these menus and their submenus with this caption.
 QAction* opopschrift(const QList<QAction*>& acties, const QString& opschrift) {
     for (QAction* a : acties) {
@@ -49,6 +53,8 @@ Ttekengrafiekform::Ttekengrafiekform(Grafiekomgeving omgeving, QWidget* parent)
     : QMainWindow(parent), omgeving_(std::move(omgeving)) {
     setWindowTitle(QStringLiteral("Grafieken tekenen"));
     resize(1000, 720);
+    // A graph document dropped on the window opens in it.
+    setAcceptDrops(true);
 
     auto* midden = new QWidget(this);
     auto* kolom = new QVBoxLayout(midden);
@@ -157,17 +163,23 @@ void Ttekengrafiekform::profielkeuzes(const tinstelobject& profiel) {
 }
 
 void Ttekengrafiekform::prepareform() {
+    // Showing the document is no change to it.
+    const bool gewijzigd = document().gewijzigd;
     zetLettergroottedelta(document().letterdelta);
     volgdocument();
     if (document().actieveindex < 0 && document().aantal() > 0) document().actieveindex = 0;
     actie(Grafiekactie::TraceContinue)->setChecked(document().tracemodus == TRACE_CONTINUE);
     actie(Grafiekactie::TraceStapjes)->setChecked(document().tracemodus != TRACE_CONTINUE);
     documentgewijzigd(true);
+    document().gewijzigd = gewijzigd;
     zettitel();
 }
 
 void Ttekengrafiekform::toonmodaal() {
     setWindowModality(Qt::ApplicationModal);
+    // The window comes back where and as large as the user left it.
+    const QByteArray geometrie = QSettings().value(GEOMETRIESLEUTEL).toByteArray();
+    if (!geometrie.isEmpty()) restoreGeometry(geometrie);
     show();
     QEventLoop lus;
     connect(this, &Ttekengrafiekform::gesloten, &lus, &QEventLoop::quit);
@@ -176,6 +188,7 @@ void Ttekengrafiekform::toonmodaal() {
 
 void Ttekengrafiekform::closeEvent(QCloseEvent* e) {
     stopanimatie();
+    QSettings().setValue(GEOMETRIESLEUTEL, saveGeometry());
     // The value tables belong to this window and go with it.
     for (Twaardetabelform* t : waardetabellen())
         t->close();
@@ -200,6 +213,7 @@ void Ttekengrafiekform::meldstatus(const QString& tekst) {
 
 void Ttekengrafiekform::documentgewijzigd(bool bereikenovernemen) {
     tfunctielijst& doc = document();
+    doc.gewijzigd = true;
     doc.registreer();
     if (bereikenovernemen) zetvenster(doc.assen.venster(), true);
     vernieuwlijst();
@@ -322,6 +336,7 @@ void Ttekengrafiekform::schuifgewijzigd(const QString& naam, extended waarde) {
     tfunctielijst& doc = document();
     const std::string n = utf8ToCp1252(naam.toStdString());
     doc.zetschuifwaarde(n, waarde);
+    doc.gewijzigd = true;
     vernieuwtabellen();
     animatie_->schuifbewogen(naam);
 }

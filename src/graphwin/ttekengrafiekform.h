@@ -18,6 +18,7 @@
 
 #include "graphwin/grafiekanimatie.h"
 #include "graphwin/grafiektrace.h"
+#include "graphwin/recentebestanden.h"
 #include "graphwin/tekenvlak.h"
 #include "graphwin/waardetabel.h"
 #include "plot/functielijst.h"
@@ -196,12 +197,20 @@ class Ttekengrafiekform : public QMainWindow {
     int decimalen() const { return decimalen_; }
     std::optional<Grafiek> getraceerd() const { return trace_.traceerd(); }
 
+    // Whether the document may be let go: unchanged, or saved or given up
+    // after "Wijzigingen bewaren?".
+    bool magloslaten();
+    // The files of the file menu's "Recente bestanden".
+    Recentebestanden& recente() { return recente_; }
+
   Q_SIGNALS:
     void gesloten();
 
   protected:
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dropEvent(QDropEvent*) override;
 
   private:
     // Building the window.
@@ -283,6 +292,10 @@ class Ttekengrafiekform : public QMainWindow {
     bool slepenbezig_ = false;
     int textboxsleep_ = -1;
     QPoint laatsteklik_{-1, -1};
+
+    Recentebestanden recente_;
+    QMenu* recentemenu_ = nullptr;
+    void vulrecentemenu();
 
     // What the trace follows and where.
     Grafiektrace trace_;

@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 
 #include "graphwin/ttekengrafiekform.h"
 #include "platform/melding.h"
@@ -44,7 +50,66 @@ bool Ttekengrafiekform::openen(const QString& pad) {
         actie(roosters[doc.assen.rastersoort])->setChecked(true);
     dock_->setVisible(doc.lijsttonen && doc.aantal() > 0);
     prepareform();
+    recente_.voegtoe(pad);
     return true;
+}
+
+bool Ttekengrafiekform::magloslaten() {
+    if (!document().gewijzigd) return true;
+    switch (melding(QString::fromUtf8(WIJZIGINGEN_BEWAREN), MELDING_BEVESTIGING,
+                    Knop::Ja | Knop::Nee | Knop::Annuleer)) {
+    case MR_JA: return opslaan();
+    case MR_NEE: return true;
+    default: return false;
+    }
+}
+
+void Ttekengrafiekform::vulrecentemenu() {
+    recentemenu_->clear();
+    const QStringList lijst = recente_.lijst();
+    for (int i = 0; i < lijst.size(); ++i) {
+        const QString pad = lijst[i];
+        // &1 .. &9 and 1&0: each entry has its key.
+        const QString nummer = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction* a =
+            recentemenu_->addAction(QStringLiteral("%1 %2").arg(nummer, QFileInfo(pad).fileName()));
+        a->setToolTip(pad);
+        a->setStatusTip(pad);
+        connect(a, &QAction::triggered, this, [this, pad] {
+            stopanimatie();
+            if (magloslaten()) openen(pad);
+        });
+    }
+    if (lijst.isEmpty()) recentemenu_->addAction(QStringLiteral("(geen)"))->setEnabled(false);
+}
+
+namespace {
+
+// The graph document a drag brings, if it brings one.
+QString gesleeptdocument(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString pad = url.toLocalFile();
+    const QString suffix = QFileInfo(pad).suffix().toLower();
+    if (suffix != QLatin1String("grf") && suffix != QLatin1String("grp") &&
+        suffix != QLatin1String("grx"))
+        return {};
+    return pad;
+}
+
+} // namespace
+
+void Ttekengrafiekform::dragEnterEvent(QDragEnterEvent* e) {
+    if (!gesleeptdocument(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void Ttekengrafiekform::dropEvent(QDropEvent* e) {
+    const QString pad = gesleeptdocument(e->mimeData());
+    if (pad.isEmpty()) return;
+    e->acceptProposedAction();
+    stopanimatie();
+    if (magloslaten()) openen(pad);
 }
 
 bool Ttekengrafiekform::opslaan() {
@@ -74,6 +139,7 @@ bool Ttekengrafiekform::opslaanals(const QString& gevraagd) {
         return false;
     }
     melding(QStringLiteral("Het bestand %1  is op schijf bewaard").arg(pad), MELDING_INFORMATIE);
+    recente_.voegtoe(pad);
     zettitel();
     return true;
 }

@@ -221,9 +221,15 @@ void Ttekengrafiekform::verwijderalleitems() {
 void Ttekengrafiekform::allesverwijderen() {
     stopanimatie();
     tfunctielijst& oud = document();
-    if (!oud.assen.xnaam.empty() && melding(QStringLiteral("Alles verwijderen?"),
-                                            MELDING_BEVESTIGING, Knop::Ja | Knop::Nee) != MR_JA)
+    // A changed document is offered for saving first; that answer is the
+    // confirmation, so the general question follows only otherwise.
+    if (oud.gewijzigd) {
+        if (!magloslaten()) return;
+    } else if (!oud.assen.xnaam.empty() &&
+               melding(QStringLiteral("Alles verwijderen?"), MELDING_BEVESTIGING,
+                       Knop::Ja | Knop::Nee) != MR_JA) {
         return;
+    }
     AsInstellingen a;
     if (const tinstelobject* p = omgeving_.profiel) {
         a.xaxis = p->assen.xaxis;
@@ -243,6 +249,8 @@ void Ttekengrafiekform::allesverwijderen() {
         actie(a)->setChecked(false);
     zettitel();
     documentgewijzigd(true);
+    // A new, empty document has nothing to save.
+    document().gewijzigd = false;
 }
 
 } // namespace lumetra

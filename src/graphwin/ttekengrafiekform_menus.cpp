@@ -33,8 +33,11 @@ void Ttekengrafiekform::maakmenus() {
              const QString pad =
                  chooseOpenFile(this, omgeving_.documentmap,
                                 QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
-             if (!pad.isEmpty()) openen(pad);
+             if (!pad.isEmpty() && magloslaten()) openen(pad);
          }));
+    recentemenu_ = bestand->addMenu(QStringLiteral("&Recente bestanden"));
+    connect(recentemenu_, &QMenu::aboutToShow, this, [this] { vulrecentemenu(); });
+    vulrecentemenu();
     maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
     houd(Grafiekactie::OpslaanAls, maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
              const QString pad = chooseSaveFile(this, omgeving_.documentmap,

@@ -143,6 +143,7 @@ void Ttekengrafiekform::tekstop(QPoint p, const QString& t) {
     box.schermx = p.x();
     box.schermy = p.y();
     document().textboxen.push_back(box);
+    document().gewijzigd = true;
     herteken();
 }
 
@@ -165,6 +166,7 @@ void Ttekengrafiekform::verplaatstextbox(int i, QPoint p) {
         box.ankery = a.ywaarde(anker.y());
     }
     box.kader = {k.left + d.x(), k.top + d.y(), k.right + d.x(), k.bottom + d.y()};
+    document().gewijzigd = true;
     herteken();
 }
 
@@ -261,6 +263,7 @@ void Ttekengrafiekform::textboxmenu(int i, QPoint globaal) {
         for (int u = 0; u < 3; ++u)
             if (gekozen == uit[u]) box.uitlijning = u;
     }
+    document().gewijzigd = true;
     herteken();
 }
 

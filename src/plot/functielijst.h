@@ -175,6 +175,9 @@ class tfunctielijst {
     bool tabeltonen = false;
     extended tabelstart = NIETGEZET, tabelstap = NIETGEZET;
     std::int32_t actieverij = 0;
+    // Changed since it was read or saved, so that letting it go asks first;
+    // not stored.
+    bool gewijzigd = false;
 
   private:
     std::vector<titem> items_;

@@ -42,6 +42,7 @@ QString bewaargrf(tfunctielijst& doc, const QString& pad) {
     const QFileInfo info(pad);
     doc.bestandspad = info.absoluteFilePath().toStdString();
     doc.bestandsnaam = info.fileName().toStdString();
+    doc.gewijzigd = false;
     return {};
 }
 

@@ -31,9 +31,13 @@ GrfGeladen laadgrf(const QString& pad, const AsInstellingen& instellingen = {},
 // extension.
 QString metgrfextensie(const QString& pad);
 
+// The question before a changed document is let go.
+inline constexpr const char* WIJZIGINGEN_BEWAREN = "Wijzigingen bewaren?";
+
 // Writes the document to the path through a temporary file that replaces the
 // old one only when everything was written. Empty when saved (the document
-// then remembers the path and bare file name), else one Dutch message.
+// then remembers the path and bare file name and counts as unchanged), else
+// one Dutch message.
 QString bewaargrf(tfunctielijst& doc, const QString& pad);
 
 } // namespace lumetra

@@ -1,6 +1,8 @@
 #include "shell/tmainform.h"
 
+#include "platform/filechooser.h"
 #include "platform/melding.h"
+#include "plot/grfbestand.h"
 #include "shell/help.h"
 #include "shell/modulenummers.h"
 #include "shell/programma.h"
@@ -42,8 +44,10 @@ void TmainForm::opgestart() {
         hoofdmenu(keuze == -1);
     else if (keuze == SUBMENU_ANALYSE || keuze == SUBMENU_EXTRA)
         startmenu(keuze);
-    else
+    else {
         openmodule(keuze);
+        grafiekloslaten(false);
+    }
     Q_EMIT klaar();
 }
 
@@ -67,7 +71,10 @@ void TmainForm::hoofdmenu(bool eerste) {
     startniveau_ = 0;
     for (;;) {
         menukeuze_ = toonmenu(terug, terug);
-        if (menukeuze_ == -1) return;
+        if (menukeuze_ == -1) {
+            if (grafiekloslaten(true)) return;
+            continue;
+        }
         openmodule(menukeuze_);
     }
 }
@@ -76,7 +83,10 @@ void TmainForm::startmenu(std::int32_t niveau) {
     std::int32_t terug = niveau;
     for (;;) {
         menukeuze_ = toonmenu(terug, terug);
-        if (menukeuze_ <= 0) return;
+        if (menukeuze_ <= 0) {
+            if (grafiekloslaten(true)) return;
+            continue;
+        }
         openmodule(menukeuze_);
     }
 }
@@ -84,6 +94,33 @@ void TmainForm::startmenu(std::int32_t niveau) {
 void TmainForm::openmodule(std::int32_t nummer) {
     if (!modules_.open(nummer, programma_, nullptr))
         melding(geenmodulemelding(nummer), MELDING_WAARSCHUWING);
+}
+
+bool TmainForm::grafiekloslaten(bool terugmogelijk) {
+    tfunctielijst* doc = programma_.grafiek.get();
+    if (!doc || !doc->gewijzigd) return true;
+    Knoppen knoppen = Knop::Ja | Knop::Nee;
+    if (terugmogelijk) knoppen |= Knop::Annuleer;
+    switch (melding(QString::fromUtf8(WIJZIGINGEN_BEWAREN), MELDING_BEVESTIGING, knoppen)) {
+    case MR_JA: return bewaargrafiek(*doc);
+    case MR_NEE: return true;
+    default: return false;
+    }
+}
+
+bool TmainForm::bewaargrafiek(tfunctielijst& doc) {
+    QString pad = QString::fromStdString(doc.bestandspad);
+    if (pad.isEmpty())
+        pad =
+            chooseSaveFile(nullptr, programma_.toepassing.documentmap,
+                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
+    if (pad.isEmpty()) return false;
+    const QString fout = bewaargrf(doc, metgrfextensie(pad));
+    if (!fout.isEmpty()) {
+        melding(fout, MELDING_FOUT);
+        return false;
+    }
+    return true;
 }
 
 void TmainForm::info() {

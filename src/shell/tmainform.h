@@ -17,6 +17,7 @@ namespace lumetra {
 
 class Programma;
 class Tmenuform;
+class tfunctielijst;
 
 class TmainForm : public QObject {
     Q_OBJECT
@@ -51,6 +52,11 @@ class TmainForm : public QObject {
     void info();
     void help(int context);
     void profieleditor(QWidget* ouder);
+    // Before the program ends: a changed graph document is offered for
+    // saving ("Wijzigingen bewaren?"). False when the user cancelled, or
+    // the save did not happen, where going back is possible.
+    bool grafiekloslaten(bool terugmogelijk);
+    bool bewaargrafiek(tfunctielijst& doc);
 
     Programma& programma_;
     const Moduleregister& modules_;

@@ -29,8 +29,10 @@ namespace lumetra {
 namespace {
 
 constexpr int HOOGTE = 40;
-constexpr int LINKSBREEDTE = 204;
 constexpr int RECHTSBREEDTE = 128;
+// Below this a ruler has no room for its labels; the window gives way
+// elsewhere (the list dock, the picture) before the ruler does.
+constexpr int MINLINEAAL = 110;
 
 void kleur(QWidget* w, BgrColor c) {
     QPalette p = w->palette();
@@ -44,7 +46,10 @@ QFrame* aquapaneel(QWidget* ouder, const char* naam, int breedte) {
     auto* paneel = new QFrame(ouder);
     paneel->setObjectName(naam);
     kleur(paneel, bgr::aqua);
-    paneel->setFixedWidth(breedte);
+    if (breedte > 0)
+        paneel->setFixedWidth(breedte);
+    else
+        paneel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return paneel;
 }
 
@@ -137,6 +142,7 @@ TFrame1::TFrame1(QWidget* parent)
     lineaal_->setMouseTracking(true);
     lineaal_->setAttribute(Qt::WA_OpaquePaintEvent);
     lineaal_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lineaal_->setMinimumWidth(MINLINEAAL);
     lineaal_->installEventFilter(this);
     rij->addWidget(lineaal_, 1);
     rij->addWidget(maakRechts());
@@ -151,7 +157,8 @@ TFrame1::TFrame1(QWidget* parent)
 TFrame1::~TFrame1() = default;
 
 QWidget* TFrame1::maakLinks() {
-    QFrame* paneel = aquapaneel(this, "linkerpaneel", LINKSBREEDTE);
+    // As wide as its contents: the ruler gets what is left.
+    QFrame* paneel = aquapaneel(this, "linkerpaneel", 0);
     auto* rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(4, 2, 4, 2);
     rij->setSpacing(4);
@@ -166,10 +173,13 @@ QWidget* TFrame1::maakLinks() {
     auto* is = new QLabel("=", paneel);
     waardebox_ = new QLineEdit(paneel);
     waardebox_->setObjectName("waarde");
+    // Room for a value such as "-1000.000" and the box's frame, no more.
+    waardebox_->setFixedWidth(
+        waardebox_->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 14);
     rij->addWidget(lijst_);
     rij->addWidget(naamlabel_);
     rij->addWidget(is);
-    rij->addWidget(waardebox_, 1);
+    rij->addWidget(waardebox_);
 
     connect(lijst_, &QComboBox::currentIndexChanged, this, &TFrame1::kies);
     connect(waardebox_, &QLineEdit::textEdited, this, &TFrame1::getypt);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "graphwin/ttekengrafiekform.h"
@@ -44,6 +45,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
         actie(roosters[doc.assen.rastersoort])->setChecked(true);
     dock_->setVisible(doc.lijsttonen && doc.aantal() > 0);
     prepareform();
+    onthoudmap(pad);
     return true;
 }
 
@@ -75,7 +77,13 @@ bool Ttekengrafiekform::opslaanals(const QString& gevraagd) {
     }
     melding(QStringLiteral("Het bestand %1  is op schijf bewaard").arg(pad), MELDING_INFORMATIE);
     zettitel();
+    onthoudmap(pad);
     return true;
+}
+
+void Ttekengrafiekform::onthoudmap(const QString& pad) {
+    omgeving_.documentmap = QFileInfo(pad).absolutePath();
+    if (omgeving_.mapgebruikt) omgeving_.mapgebruikt(omgeving_.documentmap);
 }
 
 bool Ttekengrafiekform::exporteren(const QString& pad) {

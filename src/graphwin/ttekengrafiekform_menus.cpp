@@ -17,6 +17,7 @@
 #include "graphwin/tprintbmpform.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "platform/filechooser.h"
+#include "platform/versnellers.h"
 #include "plot/exporteren.h"
 #include "shell/help.h"
 #include "shell/modulenummers.h"
@@ -27,21 +28,31 @@ void Ttekengrafiekform::maakmenus() {
     QMenuBar* balk = menuBar();
 
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
-    maakactie(bestand, QStringLiteral("&Nieuw"), [this] { allesverwijderen(); });
-    houd(Grafiekactie::Openen, maakactie(bestand, QStringLiteral("&Openen"), [this] {
-             stopanimatie();
-             const QString pad =
-                 chooseOpenFile(this, omgeving_.documentmap,
-                                QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
-             if (!pad.isEmpty()) openen(pad);
-         }));
-    maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
-    houd(Grafiekactie::OpslaanAls, maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
-             const QString pad = chooseSaveFile(this, omgeving_.documentmap,
-                                                QStringLiteral("Grafiek bestanden|*.grf;*.grp"),
-                                                QStringLiteral("grf"));
-             if (!pad.isEmpty()) opslaanals(pad);
-         }));
+    maakactie(bestand, QStringLiteral("&Nieuw"), [this] {
+        allesverwijderen();
+    })->setShortcut(QKeySequence::New);
+    houd(Grafiekactie::Openen,
+         maakactie(bestand, QStringLiteral("&Openen"),
+                   [this] {
+                       stopanimatie();
+                       const QString pad = chooseOpenFile(
+                           this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
+                       if (!pad.isEmpty()) openen(pad);
+                   }))
+        ->setShortcut(QKeySequence::Open);
+    maakactie(bestand, QStringLiteral("&Opslaan"), [this] {
+        opslaan();
+    })->setShortcut(QKeySequence::Save);
+    houd(Grafiekactie::OpslaanAls,
+         maakactie(bestand, QStringLiteral("Opslaan &Als"),
+                   [this] {
+                       const QString pad = chooseSaveFile(
+                           this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
+                       if (!pad.isEmpty()) opslaanals(pad);
+                   }))
+        ->setShortcut(QKeySequence::SaveAs);
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
         QString filter;
         const QString pad = QFileDialog::getSaveFileName(
@@ -63,7 +74,9 @@ void Ttekengrafiekform::maakmenus() {
     });
     maakactie(bestand, QStringLiteral("&Instellen Printer"), [this] { printerinstellen(this); });
     bestand->addSeparator();
-    maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] { close(); });
+    maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] {
+        close();
+    })->setShortcut(QKeySequence::Close);
 
     QMenu* invoer = balk->addMenu(QStringLiteral("&Invoer"));
     maakactie(invoer, QStringLiteral("Nieuw voorschrift"), [this] { nieuwvoorschrift(); });
@@ -88,8 +101,12 @@ void Ttekengrafiekform::maakmenus() {
              assen, QStringLiteral("&y-as logaritmisch"),
              [this] { zetlogaritmisch(false, actie(Grafiekactie::YLogaritmisch)->isChecked()); },
              true));
-    maakactie(assen, QStringLiteral("Grotere letters"), [this] { letters(2); });
-    maakactie(assen, QStringLiteral("Kleinere letters"), [this] { letters(-2); });
+    maakactie(assen, QStringLiteral("Grotere letters"), [this] {
+        letters(2);
+    })->setShortcut(QKeySequence::ZoomIn);
+    maakactie(assen, QStringLiteral("Kleinere letters"), [this] {
+        letters(-2);
+    })->setShortcut(QKeySequence::ZoomOut);
     maakactie(assen, QStringLiteral("Lijndikte"), [this] { asdikte(); });
     QMenu* rooster = assen->addMenu(QStringLiteral("Rooster"));
     auto* roostergroep = new QActionGroup(this);
@@ -209,10 +226,14 @@ void Ttekengrafiekform::maakmenus() {
         std::any_of(extras.begin(), extras.end(), [](QAction* a) { return a->isVisible(); }));
 
     QMenu* vraag = balk->addMenu(QStringLiteral("?"));
-    maakactie(vraag, QStringLiteral("Help"), [] { toonhelp(HELP_GRAFIEKEN); });
+    maakactie(vraag, QStringLiteral("Help"), [] {
+        toonhelp(HELP_GRAFIEKEN);
+    })->setShortcut(QKeySequence::HelpContents);
     maakactie(vraag, QStringLiteral("Info"), [this] {
         if (omgeving_.info) omgeving_.info();
     });
+    // Entries without a letter of their own get a free one.
+    geefversnellers(balk);
 }
 
 void Ttekengrafiekform::maaktoolbar() {

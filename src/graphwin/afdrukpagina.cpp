@@ -119,7 +119,9 @@ QRectF tekenpagina(QPainter& p, QRectF pagina, QSizeF percm, const QImage& beeld
     p.translate(doel.topLeft());
     p.scale(doel.width() / stuk.width(), doel.height() / stuk.height());
     p.translate(-stuk.topLeft());
-    p.setRenderHint(QPainter::Antialiasing);
+    // Without antialiasing a line thinner than a pixel after the scaling is
+    // still drawn one pixel wide, so thin lines stay whole on a small preview.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing);
     vector.teken(p, vector.maat);
     p.restore();

@@ -52,7 +52,7 @@ void Ttekengrafiekform::maakmenus() {
                            QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
                        if (!pad.isEmpty()) opslaanals(pad);
                    }))
-        ->setShortcut(QKeySequence::SaveAs);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
         QString filter;
         const QString pad = QFileDialog::getSaveFileName(
@@ -76,7 +76,7 @@ void Ttekengrafiekform::maakmenus() {
     bestand->addSeparator();
     maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] {
         close();
-    })->setShortcut(QKeySequence::Close);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* invoer = balk->addMenu(QStringLiteral("&Invoer"));
     maakactie(invoer, QStringLiteral("Nieuw voorschrift"), [this] { nieuwvoorschrift(); });

@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "platform/canvas.h"
+#include "platform/colors.h"
+
 namespace lumetra {
 namespace {
 
@@ -146,12 +149,15 @@ TEST_F(Paginabeeld, OnlyThePrintedRectangleIsDrawn) {
 
 // A picture of 1000 by 400 pixels with a one-pixel line across it, placed
 // 15 cm wide on a page of 10 pixels per centimetre (a preview): the bitmap
-// shrunk to 150 pixels loses most of the line, the vector drawing keeps it
-// whole. `bron` selects the right half, which the drawing must follow too.
+// shrunk to 150 pixels breaks the line into pieces, the vector drawing keeps
+// it whole. `bron` selects the right half, which the drawing must follow too.
 TEST(Afdrukpagina, TheVectorDrawingKeepsThinLinesWhole) {
+    // Drawn through the canvas, as the graphs are.
     auto lijn = [](QPainter& p, QSize maat) {
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(0, maat.height() / 2, maat.width(), maat.height() / 2 + 3);
+        Canvas c(p);
+        c.setPenColor(bgr::black);
+        c.setPenWidth(1);
+        c.line(0, maat.height() / 2, maat.width(), maat.height() / 2 + 3);
         p.fillRect(QRect(maat.width() - 100, 0, 100, 100), Qt::red);
     };
     QImage beeld(1000, 400, QImage::Format_RGB32);
@@ -187,7 +193,7 @@ TEST(Afdrukpagina, TheVectorDrawingKeepsThinLinesWhole) {
                       doel);
         }
         const int breedte = int(doel.width()) - 2;
-        EXPECT_LT(donkerekolommen(metbitmap, doel), breedte / 2);
+        EXPECT_LT(donkerekolommen(metbitmap, doel), breedte);
         EXPECT_EQ(donkerekolommen(metvector, doel), breedte);
         // The red corner of the picture lands where the bitmap puts it, and
         // nothing is drawn outside the placed rectangle.

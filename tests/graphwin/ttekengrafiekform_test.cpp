@@ -344,13 +344,13 @@ TEST_F(Grafiekvenster, ElkHandvatHoortBijZijnEigenActie) {
         {Grafiekactie::OpslaanAls, "Opslaan &Als"},
         {Grafiekactie::XLogaritmisch, "&x-as logaritmisch"},
         {Grafiekactie::YLogaritmisch, "&y-as logaritmisch"},
-        {Grafiekactie::RoosterGeen, "Geen"},
-        {Grafiekactie::RoosterStippen, "Stippen"},
-        {Grafiekactie::RoosterLijnen, "Lijnen"},
+        {Grafiekactie::RoosterGeen, "&Geen"},
+        {Grafiekactie::RoosterStippen, "&Stippen"},
+        {Grafiekactie::RoosterLijnen, "&Lijnen"},
         {Grafiekactie::Schuifbalken, "&Schuifbalken"},
         {Grafiekactie::TraceContinue, "&Continue"},
         {Grafiekactie::TraceStapjes, "&Stapjes"},
-        {Grafiekactie::VeelDecimalen, "Veel decimalen"},
+        {Grafiekactie::VeelDecimalen, "&Veel decimalen"},
         {Grafiekactie::TraceKromme, "Trace kromme"},
         {Grafiekactie::TabelTraceKromme, "Tabel bij trace kromme"},
     };
@@ -416,20 +416,22 @@ TEST_F(Grafiekvenster, MenusHebbenVersnellersEnSneltoetsen) {
         }
     };
     loop(venster->menuBar()->actions());
-    const std::pair<const char*, QKeySequence::StandardKey> toetsen[] = {
-        {"Nieuw", QKeySequence::New},
-        {"Openen", QKeySequence::Open},
-        {"Opslaan", QKeySequence::Save},
-        {"Opslaan Als", QKeySequence::SaveAs},
-        {"Help", QKeySequence::HelpContents},
-        {"Grotere letters", QKeySequence::ZoomIn},
-        {"Kleinere letters", QKeySequence::ZoomOut},
-        {"Hoofdmenu", QKeySequence::Close},
+    // Written out, since some desktops have no standard key for every one.
+    const std::pair<const char*, const char*> toetsen[] = {
+        {"Nieuw", "Ctrl+N"},
+        {"Openen", "Ctrl+O"},
+        {"Opslaan", "Ctrl+S"},
+        {"Opslaan Als", "Ctrl+Shift+S"},
+        {"Help", "F1"},
+        {"Grotere letters", "Ctrl++"},
+        {"Kleinere letters", "Ctrl+-"},
+        {"Hoofdmenu", "Ctrl+W"},
     };
     for (const auto& [opschrift, toets] : toetsen) {
         QAction* a = venster->menuactie(QString::fromUtf8(opschrift));
         ASSERT_NE(a, nullptr) << opschrift;
-        EXPECT_EQ(a->shortcut(), QKeySequence(toets)) << opschrift;
+        EXPECT_TRUE(a->shortcuts().contains(QKeySequence(QString::fromLatin1(toets))))
+            << opschrift << ": " << a->shortcut().toString().toStdString();
     }
     // The key works in the window: Ctrl+O asks for a file.
     int gevraagd = 0;

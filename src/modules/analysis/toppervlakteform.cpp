@@ -306,6 +306,9 @@ Strookmethode Toppervlakteform::gekozenmethode() const {
 // ---- interval, width and count ---------------------------------------------
 
 void Toppervlakteform::prepareform() {
+    // f may have been asked for after the window was made.
+    toonformules();
+    tekenf();
     const extended a = begin_->value(), b = eind_->value();
     Strookstand& st = stroken_[std::size_t(tab())];
     if (st.geldig) st.s = uitaantal(a, b, st.n).s;

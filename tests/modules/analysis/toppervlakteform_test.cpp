@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -279,6 +281,25 @@ TEST_F(Oppervlakten, GroenBovenEnRoodOnderDeAs) {
     EXPECT_EQ(aantal(GROEN), 0);
     EXPECT_EQ(aantal(ROOD), 0);
     EXPECT_TRUE(kleurbij(0.5L, 0.5L, toQColor(bgr::blue).rgb()));
+}
+
+// A window opened before it had an f (the formula dialog asks over it)
+// shows f, in its panel and drawn, once it is prepared; the panel's strip
+// is as tall as the formula, without a scroll bar.
+TEST_F(Oppervlakten, EenLaterGegevenFStaatInHetPaneelEnIsGetekend) {
+    zetvenster(-4, 4, -4, 4);
+    open();
+    auto* formule = w->findChild<Tformule*>(QStringLiteral("voorschriftformule"));
+    ASSERT_NE(formule, nullptr);
+    zetf("1/x");
+    w->prepareform();
+    QApplication::processEvents();
+    EXPECT_FALSE(formule->functie().LinearText().empty());
+    EXPECT_TRUE(kleurbij(1, 1, toQColor(bgr::blue).rgb()));
+    auto* strook = qobject_cast<QScrollArea*>(formule->parentWidget()->parentWidget());
+    ASSERT_NE(strook, nullptr);
+    EXPECT_GE(strook->viewport()->height(), formule->height());
+    EXPECT_FALSE(strook->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Oppervlakten, EenTrapeziumOverDeNulGeeftTweeDriehoeken) {

@@ -110,7 +110,7 @@ TEST_F(Grafiekvenster, EenMeldingZiertAlleenDeHuidigeSchuifbalken) {
 }
 
 // In a small window the ruler keeps room for its labels and the value box
-// is as wide as a value, with the list docked beside the picture.
+// gives up its spare width, with the list docked beside the picture.
 TEST_F(Grafiekvenster, SchuifbalkInEenKleinVenster) {
     ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("a x^2 + b")), QString());
     doc->functie(0)->schuifparameter = true;

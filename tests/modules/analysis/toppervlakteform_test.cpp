@@ -33,6 +33,7 @@
 #include "platform/melding.h"
 #include "shell/help.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 #include "support/timers.h"
 
@@ -604,6 +605,13 @@ TEST_F(Oppervlakten, HelpNaarDeBladzijdeVanHetTabblad) {
     ASSERT_EQ(geopend.size(), 2u);
     EXPECT_TRUE(geopend[0].contains("oppervlakten")) << geopend[0].toStdString();
     EXPECT_TRUE(geopend[1].contains("oppervlaktefunctie")) << geopend[1].toStdString();
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Oppervlakten, ElkeKnopToontZijnHint) {
+    zetf("x");
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "platform/colors.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 
 using namespace lumetra;
@@ -355,6 +356,13 @@ TEST_F(Toenamen, EenSchuifparameterVeranderDeToenamen) {
     // The table follows: from x = -3, -(-2)² + (-3)² = 5.
     EXPECT_EQ(cel(1, 0), QStringLiteral("- 3"));
     EXPECT_EQ(cel(1, 2), QStringLiteral("5"));
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Toenamen, ElkeKnopToontZijnHint) {
+    kwadraat();
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

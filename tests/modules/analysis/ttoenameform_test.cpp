@@ -358,6 +358,28 @@ TEST_F(Toenamen, EenSchuifparameterVeranderDeToenamen) {
     EXPECT_EQ(cel(1, 2), QStringLiteral("5"));
 }
 
+// On a small screen nothing of the panel or the slider bars falls off the
+// window: the arrows and "Origineel" under the table, the last slider bar.
+TEST_F(Toenamen, OpEenKleinSchermBlijftAllesInHetVenster) {
+    zetf("a x^2 + b", true);
+    open();
+    for (const QSize maat : {QSize(1024, 600), QSize(800, 560), QSize(1600, 1000)}) {
+        SCOPED_TRACE(maat.height());
+        w->resize(maat);
+        QApplication::processEvents();
+        const QRect binnen = w->rect();
+        auto zichtbaar = [&](QWidget* k) {
+            return binnen.contains(QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size()));
+        };
+        EXPECT_TRUE(zichtbaar(w->origineelknop()));
+        const QList<TFrame1*> balken = w->findChildren<TFrame1*>();
+        ASSERT_EQ(balken.size(), 2);
+        for (TFrame1* b : balken)
+            EXPECT_TRUE(zichtbaar(b));
+        EXPECT_LE(w->height(), maat.height());
+    }
+}
+
 // Every toolbar button shows its hint.
 TEST_F(Toenamen, ElkeKnopToontZijnHint) {
     kwadraat();

@@ -44,6 +44,7 @@ void grafiekentekenen(const Moduleregister& modules, Programma& p, QWidget* oude
     o.profiel = &p.profiel();
     o.knoppen = p.start.zichtbareknoppen;
     o.documentmap = p.toepassing.documentmap;
+    o.mapgebruikt = [&p](const QString& map) { p.toepassing.documentmap = map; };
     o.modulebestaat = [&modules](std::int32_t n) { return modules.bestaat(n); };
     o.openmodule = [&modules, &p](std::int32_t n) {
         // From the graph window an analysis module starts on its document.

@@ -93,7 +93,8 @@ QRectF beeldplaats(QRectF pagina, QSizeF percm, const Afdrukplaatsing& plaatsing
 }
 
 QRectF tekenpagina(QPainter& p, QRectF pagina, QSizeF percm, const QImage& beeld, QRect bron,
-                   const Afdrukplaatsing& plaatsing, const QString& naam) {
+                   const Afdrukplaatsing& plaatsing, const QString& naam,
+                   const Vectorbeeld& vector) {
     if (!naam.isEmpty()) {
         p.save();
         p.setFont(naamletter(percm.height()));
@@ -104,7 +105,26 @@ QRectF tekenpagina(QPainter& p, QRectF pagina, QSizeF percm, const QImage& beeld
         p.restore();
     }
     const QRectF doel = beeldplaats(pagina, percm, plaatsing, naam, p.device());
-    if (!beeld.isNull() && !bron.isEmpty()) p.drawImage(doel, beeld, bron);
+    if (beeld.isNull() || bron.isEmpty() || doel.isEmpty()) return doel;
+    if (!vector) {
+        p.drawImage(doel, beeld, bron);
+        return doel;
+    }
+    // The printed rectangle in the drawing's pixels, stretched onto the place.
+    const double fx = double(vector.maat.width()) / beeld.width();
+    const double fy = double(vector.maat.height()) / beeld.height();
+    const QRectF stuk(bron.left() * fx, bron.top() * fy, bron.width() * fx, bron.height() * fy);
+    p.save();
+    p.setClipRect(doel, Qt::IntersectClip);
+    p.translate(doel.topLeft());
+    p.scale(doel.width() / stuk.width(), doel.height() / stuk.height());
+    p.translate(-stuk.topLeft());
+    // Without antialiasing a line thinner than a pixel after the scaling is
+    // still drawn one pixel wide, so thin lines stay whole on a small preview.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    vector.teken(p, vector.maat);
+    p.restore();
     return doel;
 }
 

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPaintDevice;
@@ -62,7 +63,18 @@ QRectF beeldplaats(QRectF pagina, QSizeF percm, const Afdrukplaatsing& plaatsing
 // with a name, the name stands centred one text height from the top, and the
 // picture starts at least two text heights down. Returns where the picture
 // was drawn.
+//
+// With a vector drawing the picture is painted from it instead, at the
+// device's own resolution, so thin lines and small labels stay whole on a
+// small preview and sharp on paper; the bitmap then only gives the picture's
+// pixel grid that `bron` is measured in.
+struct Vectorbeeld {
+    QSize maat; // the picture's size in the drawing's own pixels
+    std::function<void(QPainter&, QSize)> teken;
+    explicit operator bool() const { return teken && !maat.isEmpty(); }
+};
 QRectF tekenpagina(QPainter& p, QRectF pagina, QSizeF percm, const QImage& beeld, QRect bron,
-                   const Afdrukplaatsing& plaatsing, const QString& naam);
+                   const Afdrukplaatsing& plaatsing, const QString& naam,
+                   const Vectorbeeld& vector = {});
 
 } // namespace lumetra

@@ -29,6 +29,11 @@ void Tafdrukvoorbeeld::zetpagina(QSizeF paginapixels, QSizeF percm) {
     pasaan();
 }
 
+void Tafdrukvoorbeeld::zetvector(Vectorbeeld vector) {
+    vector_ = std::move(vector);
+    update();
+}
+
 void Tafdrukvoorbeeld::zetbeeld(const QImage& beeld, QRect bron) {
     beeld_ = beeld;
     bron_ = bron.intersected(beeld.rect());
@@ -85,7 +90,8 @@ void Tafdrukvoorbeeld::paintEvent(QPaintEvent*) {
     p.fillRect(pagina.translated(3, 3), SCHADUW);
     p.fillRect(pagina, Qt::white);
     p.setClipRect(pagina);
-    const QRectF doel = tekenpagina(p, pagina, voorbeeldpercm(), beeld_, bron_, plaatsing_, naam_);
+    const QRectF doel =
+        tekenpagina(p, pagina, voorbeeldpercm(), beeld_, bron_, plaatsing_, naam_, vector_);
     p.setClipping(false);
     p.setPen(QPen(Qt::black, 0, Qt::DotLine));
     p.setBrush(Qt::NoBrush);

@@ -20,6 +20,9 @@ class Tafdrukvoorbeeld : public QWidget {
     void zetpagina(QSizeF paginapixels, QSizeF percm);
     // The picture and the rectangle of it that is printed.
     void zetbeeld(const QImage& beeld, QRect bron);
+    // The drawing the picture came from; the preview then paints from it.
+    void zetvector(Vectorbeeld vector);
+    bool heeftvector() const { return static_cast<bool>(vector_); }
     void zetnaam(const QString& naam);
 
     const Afdrukplaatsing& plaatsing() const { return plaatsing_; }
@@ -60,6 +63,7 @@ class Tafdrukvoorbeeld : public QWidget {
     void sleep(QPointF p);
 
     QImage beeld_;
+    Vectorbeeld vector_;
     QRect bron_;
     QString naam_;
     QSizeF paginapixels_{1, 1};

@@ -204,7 +204,18 @@ void Schuifmodel::streepjes(int w, const Labelmaat& maat) {
         gelukt = probeerstrepen(k, m, stap, langste);
         if (!gelukt) continue;
         const std::size_t n = strepen.size();
-        if (n < 4 || static_cast<std::size_t>(w) >= n * (langste + 2)) break;
+        if (n < 4) break;
+        // Measured labels with two characters' room between them; counting
+        // characters as pixels let a narrow ruler's labels run together.
+        if (maat) {
+            int breedst = 0;
+            for (const tstreep& s : strepen)
+                breedst = std::max(breedst, maat(s.label));
+            const auto nodig = static_cast<long long>(n) * (breedst + maat("00"));
+            if (w >= nodig) break;
+        } else if (static_cast<std::size_t>(w) >= n * (langste + 2)) {
+            break;
+        }
     }
     if (!gelukt) {
         strepen.clear();

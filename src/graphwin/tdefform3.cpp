@@ -17,6 +17,7 @@
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/formuletoetsen.h"
 #include "platform/melding.h"
+#include "platform/schermplaats.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
 #include "shell/help.h"
@@ -272,6 +273,7 @@ int Tdefform3::exec() {
     show();
     // While the panel shows, the dialog keeps clear of the screen's top.
     if (paneel_->isVisible() && y() < MIN_BOVENRAND) move(x(), MIN_BOVENRAND);
+    plaatsopscherm(this);
     return QDialog::exec();
 }
 
@@ -330,10 +332,9 @@ void Tdefform3::wisselpaneel(bool open) {
     resize(width(), open ? HOOGTE_MET_PANEEL : HOOGTE_ZONDER_PANEEL);
     if (open && isVisible()) {
         const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int hoogte = scherm ? scherm->availableGeometry().height() : 0;
-        int y = hoogte / 3;
-        if (y + HOOGTE_MET_PANEEL > hoogte) y = hoogte - HOOGTE_MET_PANEEL;
-        move(x(), std::max(y, MIN_BOVENRAND));
+        const QRect vrij = scherm ? scherm->availableGeometry() : QRect();
+        const int y = vrij.top() + std::max(vrij.height() / 3, MIN_BOVENRAND);
+        plaatsopscherm(this, QPoint(geometry().left(), y));
     }
 }
 

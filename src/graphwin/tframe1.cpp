@@ -31,6 +31,11 @@ namespace {
 constexpr int HOOGTE = 40;
 constexpr int LINKSBREEDTE = 204;
 constexpr int RECHTSBREEDTE = 128;
+// Below this a ruler has no room for its labels; the window gives way
+// elsewhere (the list dock, the picture) before the ruler does.
+constexpr int MINLINEAAL = 110;
+// The left panel gives up its spare width before the ruler gets less.
+constexpr int RUIMLINEAAL = 200;
 
 void kleur(QWidget* w, BgrColor c) {
     QPalette p = w->palette();
@@ -137,6 +142,7 @@ TFrame1::TFrame1(QWidget* parent)
     lineaal_->setMouseTracking(true);
     lineaal_->setAttribute(Qt::WA_OpaquePaintEvent);
     lineaal_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lineaal_->setMinimumWidth(MINLINEAAL);
     lineaal_->installEventFilter(this);
     rij->addWidget(lineaal_, 1);
     rij->addWidget(maakRechts());
@@ -146,12 +152,14 @@ TFrame1::TFrame1(QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &TFrame1::timerstap);
     snelheidGewijzigd(model_.snelheid);
     waardebox_->setText(fromCp1252(model_.tekst));
+    paslinksaan();
 }
 
 TFrame1::~TFrame1() = default;
 
 QWidget* TFrame1::maakLinks() {
     QFrame* paneel = aquapaneel(this, "linkerpaneel", LINKSBREEDTE);
+    links_ = paneel;
     auto* rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(4, 2, 4, 2);
     rij->setSpacing(4);
@@ -166,6 +174,9 @@ QWidget* TFrame1::maakLinks() {
     auto* is = new QLabel("=", paneel);
     waardebox_ = new QLineEdit(paneel);
     waardebox_->setObjectName("waarde");
+    // At least room for a value such as "-1000.000" and the box's frame.
+    waardebox_->setMinimumWidth(
+        waardebox_->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 14);
     rij->addWidget(lijst_);
     rij->addWidget(naamlabel_);
     rij->addWidget(is);
@@ -174,6 +185,21 @@ QWidget* TFrame1::maakLinks() {
     connect(lijst_, &QComboBox::currentIndexChanged, this, &TFrame1::kies);
     connect(waardebox_, &QLineEdit::textEdited, this, &TFrame1::getypt);
     return paneel;
+}
+
+void TFrame1::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    paslinksaan();
+}
+
+void TFrame1::paslinksaan() {
+    if (!links_ || !links_->layout()) return;
+    const int inhoud = links_->layout()->minimumSize().width();
+    const int vrij = width() - 2 * frameWidth() - RECHTSBREEDTE - RUIMLINEAAL;
+    const int breedte = std::clamp(vrij, inhoud, std::max(inhoud, LINKSBREEDTE));
+    if (breedte != links_->width()) links_->setFixedWidth(breedte);
+    // Set here, the layout does not raise it to the panel's present width.
+    setMinimumWidth(2 * frameWidth() + inhoud + MINLINEAAL + RECHTSBREEDTE);
 }
 
 QWidget* TFrame1::maakRechts() {
@@ -225,6 +251,7 @@ void TFrame1::zetparameters(std::vector<std::pair<std::string, tparam>> lijst) {
     lijst_->setVisible(parameters_.size() > 1);
     naamlabel_->setVisible(parameters_.size() == 1);
     naamlabel_->setText(parameters_.size() == 1 ? fromCp1252(parameters_[0].first) : QString());
+    paslinksaan();
     if (!parameters_.empty()) {
         const QSignalBlocker stil(lijst_);
         lijst_->setCurrentIndex(0);

@@ -64,11 +64,15 @@ class TFrame1 : public QFrame {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The panels left and right of the ruler, with their controls.
     QWidget* maakLinks();
     QWidget* maakRechts();
+    // The left panel at its usual width while the ruler keeps room beside
+    // it; narrower, down to what its controls need, in a narrow window.
+    void paslinksaan();
     void kies(int index);
     void getypt(const QString& tekst);
     void automaatGeschakeld(bool aan);
@@ -86,6 +90,7 @@ class TFrame1 : public QFrame {
     std::vector<std::pair<std::string, tparam>> parameters_;
     QString naam_;
 
+    QWidget* links_ = nullptr;
     QComboBox* lijst_ = nullptr;
     QLabel* naamlabel_ = nullptr;
     QLineEdit* waardebox_ = nullptr;

@@ -159,7 +159,7 @@ bool Tprintbmpform::druk(QPrinter& printer) {
                     QSizeF(0, 0), percm, voorbeeld_->verhouding());
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    tekenpagina(painter, pagina, percm, beeld_, bron(), p, leerlingnaam());
+    tekenpagina(painter, pagina, percm, beeld_, bron(), p, leerlingnaam(), vector_);
     return painter.end();
 }
 
@@ -217,8 +217,15 @@ void Tprintbmpform::kopieer() {
     QApplication::clipboard()->setImage(beeld_.copy(bron()));
 }
 
-void printbeeld(const QImage& beeld, QWidget* parent, std::optional<Printrechthoeken> rechthoeken) {
+void Tprintbmpform::zetvector(Vectorbeeld vector) {
+    vector_ = vector;
+    voorbeeld_->zetvector(std::move(vector));
+}
+
+void printbeeld(const QImage& beeld, QWidget* parent, std::optional<Printrechthoeken> rechthoeken,
+                Vectorbeeld vector) {
     Tprintbmpform form(beeld, rechthoeken, parent);
+    form.zetvector(std::move(vector));
     form.exec();
 }
 

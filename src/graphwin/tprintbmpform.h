@@ -63,6 +63,9 @@ class Tprintbmpform : public QDialog {
     QPrinter& printer() { return printer_; }
     void paginagewijzigd();
     Tafdrukvoorbeeld* voorbeeld() const { return voorbeeld_; }
+    // The drawing the picture was made from: preview and paper are then
+    // painted from it rather than from the bitmap.
+    void zetvector(Vectorbeeld vector);
 
     // Draws the page on a printer: the placement as shown, kept on that
     // printer's page. False when the printer could not be started.
@@ -87,6 +90,7 @@ class Tprintbmpform : public QDialog {
     void kiesrechthoek();
 
     QImage beeld_;
+    Vectorbeeld vector_;
     std::optional<Printrechthoeken> rechthoeken_;
     QPrinter printer_;
     Tafdrukvoorbeeld* voorbeeld_;
@@ -97,6 +101,7 @@ class Tprintbmpform : public QDialog {
 
 // Shows the dialog for a picture; it prints on "Print".
 void printbeeld(const QImage& beeld, QWidget* parent = nullptr,
-                std::optional<Printrechthoeken> rechthoeken = std::nullopt);
+                std::optional<Printrechthoeken> rechthoeken = std::nullopt,
+                Vectorbeeld vector = {});
 
 } // namespace lumetra

@@ -10,6 +10,7 @@
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/tkeuzelijstform.h"
 #include "platform/melding.h"
+#include "platform/schermplaats.h"
 #include "plot/functielijst.h"
 
 namespace lumetra {
@@ -109,6 +110,7 @@ void Tsomform::rijgewijzigd(QListWidgetItem* item) {
 
 void Tsomform::bijwerken() {
     setWindowTitle(titel(soort_, aantalgekozen()));
+    ruimtevoortitel(this);
     ok_->setEnabled(aantalgekozen() == 2);
 }
 

@@ -319,8 +319,14 @@ void Ttekengrafiekform::toonlijst(bool aan) {
 // ---- slider parameters ----
 
 void Ttekengrafiekform::vernieuwschuiven() {
-    for (TFrame1* s : schuiven_)
+    // A message box may hold a nested event loop open while the bars are
+    // rebuilt, and deferred deletes wait for the outer loop: the old bars
+    // leave the window now, so they are never shown beside the new ones.
+    for (TFrame1* s : schuiven_) {
+        schuifruimte_->removeWidget(s);
+        s->hide();
         s->deleteLater();
+    }
     schuiven_.clear();
     animatie_->vergeetschuif();
     tfunctielijst& doc = document();

@@ -48,6 +48,9 @@ struct Grafiekomgeving {
     const tinstelobject* profiel = nullptr;
     Knoppenset knoppen = standaardknoppen();
     QString documentmap; // where open and save dialogs start
+    // Told the folder of every document opened or saved, so that the next
+    // dialog, also in a later graph window, starts there.
+    std::function<void(const QString&)> mapgebruikt;
     // The topic modules the "Extra" menu opens on this document.
     std::function<bool(std::int32_t)> modulebestaat;
     std::function<void(std::int32_t)> openmodule;
@@ -177,6 +180,7 @@ class Ttekengrafiekform : public QMainWindow {
     bool openen(const QString& pad);
     bool opslaan();
     bool opslaanals(const QString& pad);
+    const QString& documentmap() const { return omgeving_.documentmap; }
     bool exporteren(const QString& pad);
     void klembord();
     // Tables, fits, sums, results and printing.
@@ -255,6 +259,7 @@ class Ttekengrafiekform : public QMainWindow {
     void traceloslaten();
     Tracebeeld tracebeeld() const;
     void zettitel();
+    void onthoudmap(const QString& pad);
     void stopanimatie();
     // The menus and buttons that waited for the animation come back.
     void animatiegestopt();

@@ -51,6 +51,7 @@ bool Ttekengrafiekform::openen(const QString& pad) {
     dock_->setVisible(doc.lijsttonen && doc.aantal() > 0);
     prepareform();
     recente_.voegtoe(pad);
+    onthoudmap(pad);
     return true;
 }
 
@@ -141,7 +142,13 @@ bool Ttekengrafiekform::opslaanals(const QString& gevraagd) {
     melding(QStringLiteral("Het bestand %1  is op schijf bewaard").arg(pad), MELDING_INFORMATIE);
     recente_.voegtoe(pad);
     zettitel();
+    onthoudmap(pad);
     return true;
+}
+
+void Ttekengrafiekform::onthoudmap(const QString& pad) {
+    omgeving_.documentmap = QFileInfo(pad).absolutePath();
+    if (omgeving_.mapgebruikt) omgeving_.mapgebruikt(omgeving_.documentmap);
 }
 
 bool Ttekengrafiekform::exporteren(const QString& pad) {

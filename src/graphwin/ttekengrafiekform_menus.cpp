@@ -17,6 +17,7 @@
 #include "graphwin/tprintbmpform.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "platform/filechooser.h"
+#include "platform/versnellers.h"
 #include "plot/exporteren.h"
 #include "shell/help.h"
 #include "shell/modulenummers.h"
@@ -27,24 +28,34 @@ void Ttekengrafiekform::maakmenus() {
     QMenuBar* balk = menuBar();
 
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
-    maakactie(bestand, QStringLiteral("&Nieuw"), [this] { allesverwijderen(); });
-    houd(Grafiekactie::Openen, maakactie(bestand, QStringLiteral("&Openen"), [this] {
-             stopanimatie();
-             const QString pad =
-                 chooseOpenFile(this, omgeving_.documentmap,
-                                QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
-             if (!pad.isEmpty() && magloslaten()) openen(pad);
-         }));
+    maakactie(bestand, QStringLiteral("&Nieuw"), [this] {
+        allesverwijderen();
+    })->setShortcut(QKeySequence::New);
+    houd(Grafiekactie::Openen,
+         maakactie(bestand, QStringLiteral("&Openen"),
+                   [this] {
+                       stopanimatie();
+                       const QString pad = chooseOpenFile(
+                           this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden(*.grf)|*.grf;*.grp;*.grx"), {});
+                       if (!pad.isEmpty() && magloslaten()) openen(pad);
+                   }))
+        ->setShortcut(QKeySequence::Open);
     recentemenu_ = bestand->addMenu(QStringLiteral("&Recente bestanden"));
     connect(recentemenu_, &QMenu::aboutToShow, this, [this] { vulrecentemenu(); });
     vulrecentemenu();
-    maakactie(bestand, QStringLiteral("&Opslaan"), [this] { opslaan(); });
-    houd(Grafiekactie::OpslaanAls, maakactie(bestand, QStringLiteral("Opslaan &Als"), [this] {
-             const QString pad = chooseSaveFile(this, omgeving_.documentmap,
-                                                QStringLiteral("Grafiek bestanden|*.grf;*.grp"),
-                                                QStringLiteral("grf"));
-             if (!pad.isEmpty()) opslaanals(pad);
-         }));
+    maakactie(bestand, QStringLiteral("&Opslaan"), [this] {
+        opslaan();
+    })->setShortcut(QKeySequence::Save);
+    houd(Grafiekactie::OpslaanAls,
+         maakactie(bestand, QStringLiteral("Opslaan &Als"),
+                   [this] {
+                       const QString pad = chooseSaveFile(
+                           this, omgeving_.documentmap,
+                           QStringLiteral("Grafiek bestanden|*.grf;*.grp"), QStringLiteral("grf"));
+                       if (!pad.isEmpty()) opslaanals(pad);
+                   }))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     maakactie(bestand, QStringLiteral("Exporteren Afbeelding"), [this] {
         QString filter;
         const QString pad = QFileDialog::getSaveFileName(
@@ -66,7 +77,9 @@ void Ttekengrafiekform::maakmenus() {
     });
     maakactie(bestand, QStringLiteral("&Instellen Printer"), [this] { printerinstellen(this); });
     bestand->addSeparator();
-    maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] { close(); });
+    maakactie(bestand, QStringLiteral("&Hoofdmenu"), [this] {
+        close();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* invoer = balk->addMenu(QStringLiteral("&Invoer"));
     maakactie(invoer, QStringLiteral("Nieuw voorschrift"), [this] { nieuwvoorschrift(); });
@@ -91,8 +104,12 @@ void Ttekengrafiekform::maakmenus() {
              assen, QStringLiteral("&y-as logaritmisch"),
              [this] { zetlogaritmisch(false, actie(Grafiekactie::YLogaritmisch)->isChecked()); },
              true));
-    maakactie(assen, QStringLiteral("Grotere letters"), [this] { letters(2); });
-    maakactie(assen, QStringLiteral("Kleinere letters"), [this] { letters(-2); });
+    maakactie(assen, QStringLiteral("Grotere letters"), [this] {
+        letters(2);
+    })->setShortcut(QKeySequence::ZoomIn);
+    maakactie(assen, QStringLiteral("Kleinere letters"), [this] {
+        letters(-2);
+    })->setShortcut(QKeySequence::ZoomOut);
     maakactie(assen, QStringLiteral("Lijndikte"), [this] { asdikte(); });
     QMenu* rooster = assen->addMenu(QStringLiteral("Rooster"));
     auto* roostergroep = new QActionGroup(this);
@@ -212,10 +229,14 @@ void Ttekengrafiekform::maakmenus() {
         std::any_of(extras.begin(), extras.end(), [](QAction* a) { return a->isVisible(); }));
 
     QMenu* vraag = balk->addMenu(QStringLiteral("?"));
-    maakactie(vraag, QStringLiteral("Help"), [] { toonhelp(HELP_GRAFIEKEN); });
+    maakactie(vraag, QStringLiteral("Help"), [] {
+        toonhelp(HELP_GRAFIEKEN);
+    })->setShortcut(QKeySequence::HelpContents);
     maakactie(vraag, QStringLiteral("Info"), [this] {
         if (omgeving_.info) omgeving_.info();
     });
+    // Entries without a letter of their own get a free one.
+    geefversnellers(balk);
 }
 
 void Ttekengrafiekform::maaktoolbar() {

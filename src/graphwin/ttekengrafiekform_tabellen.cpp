@@ -1,5 +1,6 @@
 // The graph window's tables, fits, sum and difference graphs, results and
 // printing: each opens its dialog and takes the result into the document.
+#include <QPainter>
 
 #include "engine/codepage.h"
 #include "engine/programmastaat.h"
@@ -11,8 +12,11 @@
 #include "graphwin/ttekengrafiekform.h"
 #include "graphwin/tuitkomstform.h"
 #include "graphwin/twaardetabelform.h"
+#include "platform/canvas.h"
 #include "platform/filechooser.h"
 #include "platform/melding.h"
+#include "platform/schermplaats.h"
+#include "plot/grafiektekenen.h"
 
 namespace lumetra {
 
@@ -55,6 +59,12 @@ void Ttekengrafiekform::openwaardetabel(const Tabelbegin& begin, bool horizontaa
         veeldecimalen(aan);
     });
     tabellen_.push_back(tabel);
+    // Over the picture's right edge (a column of values) or its bottom (a
+    // row), where it hides the least of the axes; always inside the screen.
+    const QRect vlak(vlak_->mapToGlobal(QPoint(0, 0)), vlak_->size());
+    const QPoint hoek = horizontaal ? QPoint(vlak.left() + 10, vlak.bottom() - tabel->height() - 10)
+                                    : QPoint(vlak.right() - tabel->width() - 10, vlak.top() + 10);
+    plaatsopscherm(tabel, hoek);
     tabel->show();
 }
 
@@ -93,7 +103,18 @@ void Ttekengrafiekform::uitkomst() {
 }
 
 void Ttekengrafiekform::printen() {
-    printbeeld(afbeelding(), this);
+    // Preview and paper are drawn from the drawing pass itself, at their own
+    // resolution, with the frame the picture has.
+    Vectorbeeld vector;
+    vector.maat = vlak_->size();
+    vector.teken = [this](QPainter& p, QSize maat) {
+        Canvas c(p);
+        tekenpas(document(), c, maat, venster());
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0, 0, maat.width() - 1, maat.height() - 1));
+    };
+    printbeeld(afbeelding(), this, std::nullopt, std::move(vector));
 }
 
 } // namespace lumetra

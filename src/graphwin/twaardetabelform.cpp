@@ -14,6 +14,7 @@
 #include "engine/programmastaat.h"
 #include "graphwin/dialoogknoppen.h"
 #include "graphwin/tstartwaardenform.h"
+#include "platform/schermplaats.h"
 #include "platform/textcodec.h"
 #include "plot/functielijst.h"
 #include "plot/kromme.h"
@@ -284,6 +285,8 @@ void Twaardetabelform::pasbreedteaan(const std::vector<int>& eigen) {
     const int knoprand = m.left() + knoppen_->sizeHint().width();
     const int scherm = screen() ? screen()->availableGeometry().width() : 1024;
     resize(tabelvensterbreedte(nodig, knoprand, scherm), height());
+    // A wider table keeps its right edge on the screen.
+    if (isWindow()) plaatsopscherm(this);
 }
 
 void Twaardetabelform::resizeEvent(QResizeEvent* e) {

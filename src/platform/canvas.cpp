@@ -106,6 +106,9 @@ void Canvas::applyPen(bool filled) {
     // joins so that a curve drawn as many short lines has no notches.
     pen.setCapStyle(w == 1 ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(w == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+    // A drawing shrunk onto a smaller device (a print preview) keeps its thin
+    // lines one device pixel wide, not a faint fraction of one.
+    if (w == 1 && painter_.deviceTransform().m11() < 1) pen.setCosmetic(true);
     painter_.setPen(pen);
     if (filled && brush_.style == BrushStyle::Solid)
         painter_.setBrush(toQColor(brush_.color));

@@ -1,10 +1,13 @@
 #include "platform/melding.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
 #include <utility>
+
+#include "platform/schermplaats.h"
 
 namespace lumetra {
 
@@ -98,6 +101,11 @@ int melding(const QString& tekst, int soort, Knoppen knoppen) {
             if (b->property("lumetraCode").toInt() == escapeCode) box.setEscapeButton(b);
         break;
     }
+    // QMessageBox sizes itself from its text; a spanning spacer keeps it as
+    // wide as its caption needs.
+    if (auto* rooster = qobject_cast<QGridLayout*>(box.layout()))
+        rooster->addItem(new QSpacerItem(titelbreedte(box.windowTitle()), 0), rooster->rowCount(),
+                         0, 1, rooster->columnCount());
     box.exec();
     if (QAbstractButton* b = box.clickedButton()) {
         bool ok = false;

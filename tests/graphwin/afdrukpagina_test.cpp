@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "platform/canvas.h"
+#include "platform/colors.h"
+
 namespace lumetra {
 namespace {
 
@@ -142,6 +145,64 @@ TEST_F(Paginabeeld, OnlyThePrintedRectangleIsDrawn) {
     const QImage p = teken({3, 3, 15, 5, 1}, {}, QRect(45, 0, 45, 30));
     EXPECT_EQ(p.pixel(31, 31), qRgb(0, 0, 255));
     EXPECT_EQ(p.pixel(178, 78), qRgb(0, 0, 255));
+}
+
+// A picture of 1000 by 400 pixels with a one-pixel line across it, placed
+// 15 cm wide on a page of 10 pixels per centimetre (a preview): the bitmap
+// shrunk to 150 pixels breaks the line into pieces, the vector drawing keeps
+// it whole. `bron` selects the right half, which the drawing must follow too.
+TEST(Afdrukpagina, TheVectorDrawingKeepsThinLinesWhole) {
+    // Drawn through the canvas, as the graphs are.
+    auto lijn = [](QPainter& p, QSize maat) {
+        Canvas c(p);
+        c.setPenColor(bgr::black);
+        c.setPenWidth(1);
+        c.line(0, maat.height() / 2, maat.width(), maat.height() / 2 + 3);
+        p.fillRect(QRect(maat.width() - 100, 0, 100, 100), Qt::red);
+    };
+    QImage beeld(1000, 400, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    {
+        QPainter p(&beeld);
+        lijn(p, beeld.size());
+    }
+    auto donkerekolommen = [](const QImage& pagina, QRectF doel) {
+        int n = 0;
+        for (int x = int(doel.left()) + 1; x < int(doel.right()) - 1; ++x) {
+            bool donker = false;
+            for (int y = int(doel.top()); y < int(doel.bottom()); ++y)
+                donker = donker || qGray(pagina.pixel(x, y)) < 200;
+            n += donker;
+        }
+        return n;
+    };
+    for (const QRect bron : {beeld.rect(), QRect(500, 0, 500, 400)}) {
+        const Afdrukplaatsing plaats{3, 3, 15, 15 * bron.height() / double(bron.width()), 1};
+        QImage metbitmap(210, 297, QImage::Format_RGB32), metvector = metbitmap;
+        metbitmap.fill(Qt::white);
+        metvector.fill(Qt::white);
+        QRectF doel;
+        {
+            QPainter p(&metbitmap);
+            doel = tekenpagina(p, QRectF(0, 0, 210, 297), QSizeF(10, 10), beeld, bron, plaats, {});
+        }
+        {
+            QPainter p(&metvector);
+            EXPECT_EQ(tekenpagina(p, QRectF(0, 0, 210, 297), QSizeF(10, 10), beeld, bron, plaats,
+                                  {}, Vectorbeeld{beeld.size(), lijn}),
+                      doel);
+        }
+        const int breedte = int(doel.width()) - 2;
+        EXPECT_LT(donkerekolommen(metbitmap, doel), breedte);
+        EXPECT_EQ(donkerekolommen(metvector, doel), breedte);
+        // The red corner of the picture lands where the bitmap puts it, and
+        // nothing is drawn outside the placed rectangle.
+        const QPoint hoek(int(doel.right()) - 3, int(doel.top()) + 3);
+        EXPECT_EQ(metvector.pixel(hoek), qRgb(255, 0, 0));
+        EXPECT_EQ(metbitmap.pixel(hoek), qRgb(255, 0, 0));
+        for (int x = 0; x < 210; ++x)
+            ASSERT_EQ(metvector.pixel(x, int(doel.top()) - 2), qRgb(255, 255, 255)) << x;
+    }
 }
 
 TEST_F(Paginabeeld, TheNameStandsCentredAboveAndPushesThePictureDown) {

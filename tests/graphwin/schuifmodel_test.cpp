@@ -81,6 +81,21 @@ TEST_F(Schuif, TicksOfTypicalRanges) {
     }
 }
 
+// On a narrow ruler the measured labels decide: fewer ticks, and no label
+// runs into the next one.
+TEST_F(Schuif, SmalleLineaalKiestLabelsDieNietOverlappen) {
+    for (const int w : {60, 90, 120, 160, 300}) {
+        for (const auto& [van, tot] : {std::pair{-5.0, 5.0}, {-10.0, 10.0}, {0.0, 100.0}}) {
+            SCOPED_TRACE(::testing::Message() << van << ".." << tot << " w " << w);
+            Schuifmodel m;
+            m.zetbereik(true, van, tot, van);
+            m.streepjes(w, zespixels);
+            for (std::size_t i = 1; i < m.strepen.size(); ++i)
+                EXPECT_LE(m.strepen[i - 1].labeltot, m.strepen[i].labelvan) << i;
+        }
+    }
+}
+
 TEST_F(Schuif, ASymmetricRangeHasZeroExactlyAtZero) {
     Schuifmodel m = model(-3, 3, 0);
     verwachtWaarden(m.strepen, {-3, -2, -1, 0, 1, 2});
@@ -132,10 +147,13 @@ TEST_F(Schuif, TicksAreOnlyComputedAgainWhenRangeOrWidthChanged) {
     m.indelen(300, 36, tel);
     EXPECT_EQ(metingen, 0);
     m.indelen(400, 36, tel);
-    EXPECT_EQ(metingen, 4);
+    const int eerste = metingen;
+    EXPECT_GT(eerste, 0);
+    m.indelen(400, 36, tel);
+    EXPECT_EQ(metingen, eerste);
     m.zetbereik(false, 5, 20, 0);
     m.indelen(400, 36, tel);
-    EXPECT_GT(metingen, 4);
+    EXPECT_GT(metingen, eerste);
     const int na = metingen;
     m.vergeetindeling();
     m.indelen(400, 36, tel);

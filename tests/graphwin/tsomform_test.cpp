@@ -10,6 +10,7 @@
 #include "asdialogen_test_util.h"
 #include "editor/functie.h"
 #include "platform/melding.h"
+#include "platform/schermplaats.h"
 #include "plot/functielijst.h"
 #include "shell/venster_test_util.h"
 #include "support/qt_printers.h"
@@ -164,6 +165,8 @@ TEST_F(Somgrafiek, CaptionGuidesTheChoiceAndOkNeedsExactlyTwo) {
             EXPECT_EQ(form->windowTitle(), soort == Somsoort::Som
                                                ? "Somgrafiek. Kies twee voorschriften of tabellen"
                                                : s.verschil);
+            // The caption is never cut by the window manager.
+            EXPECT_GE(form->minimumWidth(), titelbreedte(form->windowTitle()));
             EXPECT_EQ(form->okknop()->isEnabled(), s.ok);
             EXPECT_EQ(form->maakfunctie() != nullptr, s.ok);
         }

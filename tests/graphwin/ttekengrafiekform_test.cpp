@@ -6,12 +6,16 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +25,10 @@
 #include "editor/tformule.h"
 #include "engine/nametable.h"
 #include "grafiekvenster.h"
+#include "graphwin/afdrukvoorbeeld.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
+#include "graphwin/tprintbmpform.h"
 #include "graphwin/twaardetabelform.h"
 #include "graphwin/venstermodel.h"
 #include "platform/filechooser.h"
@@ -72,6 +78,62 @@ TEST_F(Grafiekvenster, SchuifbalkenVerschijnenEnVeranderenHetBeeld) {
     const QImage snel = beeld();
     venster->tekenvlak()->zetbewegend({});
     EXPECT_EQ(beeld(), snel);
+}
+
+// A message box runs an event loop of its own, in which the bars deleted
+// on a rebuild would still stand beside the new ones.
+TEST_F(Grafiekvenster, EenMeldingZiertAlleenDeHuidigeSchuifbalken) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("a x^2 + b")), QString());
+    doc->functie(0)->schuifparameter = true;
+    venster->prepareform();
+    int zichtbaar = -1;
+    zetMeldingHandler([&](const QString&, int, Knoppen) {
+        // The box's own event loop, in which deferred deletes wait.
+        QEventLoop lus;
+        QTimer::singleShot(20, &lus, &QEventLoop::quit);
+        lus.exec();
+        zichtbaar = 0;
+        for (TFrame1* b : venster->findChildren<TFrame1*>())
+            if (b->isVisibleTo(venster.get())) ++zichtbaar;
+        return MR_JA;
+    });
+    // A fit rebuilds the bars and reports in a box, from a command that
+    // runs inside the window's event loop.
+    QEventLoop lus;
+    QTimer::singleShot(0, &lus, [&] {
+        venster->prepareform();
+        melding(QStringLiteral("R"), MELDING_INFORMATIE);
+        lus.quit();
+    });
+    lus.exec();
+    EXPECT_EQ(zichtbaar, 2);
+}
+
+// In a small window the ruler keeps room for its labels and the value box
+// gives up its spare width, with the list docked beside the picture.
+TEST_F(Grafiekvenster, SchuifbalkInEenKleinVenster) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("a x^2 + b")), QString());
+    doc->functie(0)->schuifparameter = true;
+    venster->prepareform();
+    venster->toonlijst(true);
+    venster->resize(700, 500);
+    QApplication::processEvents();
+    ASSERT_FALSE(venster->schuifbalken().empty());
+    TFrame1* a = venster->schuifbalken()[0];
+    auto* lineaal = a->findChild<QWidget*>(QStringLiteral("lineaal"));
+    auto* box = a->findChild<QLineEdit*>(QStringLiteral("waarde"));
+    ASSERT_TRUE(lineaal && box);
+    EXPECT_LE(venster->width(), 700)
+        << a->minimumSizeHint().width() << ' '
+        << venster->findChild<QDockWidget*>()->minimumSizeHint().width();
+    EXPECT_GE(lineaal->width(), 110);
+    const int tekst = box->fontMetrics().horizontalAdvance(box->text());
+    EXPECT_GE(box->width(), tekst);
+    EXPECT_LE(box->width(), 120);
+    // The labels the ruler draws stand apart.
+    const Schuifmodel& m = a->model();
+    for (std::size_t i = 1; i < m.strepen.size(); ++i)
+        EXPECT_LE(m.strepen[i - 1].labeltot, m.strepen[i].labelvan) << i;
 }
 
 TEST_F(Grafiekvenster, ZoomenOrigineelEnOrthonormaal) {
@@ -282,13 +344,13 @@ TEST_F(Grafiekvenster, ElkHandvatHoortBijZijnEigenActie) {
         {Grafiekactie::OpslaanAls, "Opslaan &Als"},
         {Grafiekactie::XLogaritmisch, "&x-as logaritmisch"},
         {Grafiekactie::YLogaritmisch, "&y-as logaritmisch"},
-        {Grafiekactie::RoosterGeen, "Geen"},
-        {Grafiekactie::RoosterStippen, "Stippen"},
-        {Grafiekactie::RoosterLijnen, "Lijnen"},
+        {Grafiekactie::RoosterGeen, "&Geen"},
+        {Grafiekactie::RoosterStippen, "&Stippen"},
+        {Grafiekactie::RoosterLijnen, "&Lijnen"},
         {Grafiekactie::Schuifbalken, "&Schuifbalken"},
         {Grafiekactie::TraceContinue, "&Continue"},
         {Grafiekactie::TraceStapjes, "&Stapjes"},
-        {Grafiekactie::VeelDecimalen, "Veel decimalen"},
+        {Grafiekactie::VeelDecimalen, "&Veel decimalen"},
         {Grafiekactie::TraceKromme, "Trace kromme"},
         {Grafiekactie::TabelTraceKromme, "Tabel bij trace kromme"},
     };
@@ -308,6 +370,103 @@ TEST_F(Grafiekvenster, ElkHandvatHoortBijZijnEigenActie) {
     venster->actie(Grafiekactie::OpenenKnop)->trigger();
     setFileChooserHook({});
     EXPECT_EQ(gevraagd, 1);
+}
+
+// The open and save dialogs start in the folder of the document last
+// opened or saved, not where the program started.
+TEST_F(Grafiekvenster, BestandsdialogenBeginnenBijHetLaatsteDocument) {
+    QTemporaryDir a, b;
+    ASSERT_TRUE(a.isValid() && b.isValid());
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("x")), QString());
+    QStringList begin;
+    QString keuze;
+    setFileChooserHook([&](const FileChoice& k) {
+        begin << k.start;
+        return keuze;
+    });
+    auto kies = [&](Grafiekactie actie, const QString& pad) {
+        keuze = pad;
+        venster->actie(actie)->trigger();
+        return begin.back();
+    };
+    kies(Grafiekactie::OpslaanAls, a.filePath(QStringLiteral("een.grf")));
+    EXPECT_EQ(kies(Grafiekactie::Openen, {}), a.path());
+    kies(Grafiekactie::OpslaanAls, b.filePath(QStringLiteral("twee.grf")));
+    EXPECT_EQ(kies(Grafiekactie::OpenenKnop, {}), b.path());
+    EXPECT_EQ(kies(Grafiekactie::Openen, a.filePath(QStringLiteral("een.grf"))), b.path());
+    EXPECT_EQ(kies(Grafiekactie::OpslaanAls, {}), a.path());
+    // A refused file leaves the folder as it was.
+    QFile kapot(b.filePath(QStringLiteral("kapot.grf")));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("rommel");
+    kapot.close();
+    kies(Grafiekactie::Openen, kapot.fileName());
+    EXPECT_EQ(kies(Grafiekactie::Openen, {}), a.path());
+    setFileChooserHook({});
+}
+
+// Every menu entry can be reached with Alt and its letter; the usual
+// commands have their usual keys, which the menu shows beside them.
+TEST_F(Grafiekvenster, MenusHebbenVersnellersEnSneltoetsen) {
+    std::function<void(const QList<QAction*>&)> loop = [&](const QList<QAction*>& acties) {
+        for (QAction* a : acties) {
+            if (a->isSeparator() || a->text() == QStringLiteral("?")) continue;
+            EXPECT_FALSE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
+            if (a->menu()) loop(a->menu()->actions());
+        }
+    };
+    loop(venster->menuBar()->actions());
+    // Written out, since some desktops have no standard key for every one.
+    const std::pair<const char*, const char*> toetsen[] = {
+        {"Nieuw", "Ctrl+N"},
+        {"Openen", "Ctrl+O"},
+        {"Opslaan", "Ctrl+S"},
+        {"Opslaan Als", "Ctrl+Shift+S"},
+        {"Help", "F1"},
+        {"Grotere letters", "Ctrl++"},
+        {"Kleinere letters", "Ctrl+-"},
+        {"Hoofdmenu", "Ctrl+W"},
+    };
+    for (const auto& [opschrift, toets] : toetsen) {
+        QAction* a = venster->menuactie(QString::fromUtf8(opschrift));
+        ASSERT_NE(a, nullptr) << opschrift;
+        EXPECT_TRUE(a->shortcuts().contains(QKeySequence(QString::fromLatin1(toets))))
+            << opschrift << ": " << a->shortcut().toString().toStdString();
+    }
+    // The key works in the window: Ctrl+O asks for a file.
+    int gevraagd = 0;
+    setFileChooserHook([&](const FileChoice&) {
+        ++gevraagd;
+        return QString();
+    });
+    venster->activateWindow();
+    QTest::keyClick(venster.get(), Qt::Key_O, Qt::ControlModifier);
+    setFileChooserHook({});
+    EXPECT_EQ(gevraagd, 1);
+}
+
+// The print preview is painted from the drawing itself, and shows the
+// graph where the window's picture has it.
+TEST_F(Grafiekvenster, HetAfdrukvoorbeeldTekentDeGrafiekZelf) {
+    ASSERT_EQ(venster->voegvoorschrifttoe(QStringLiteral("sin(x)")), QString());
+    bool gezien = false;
+    test::Modaalscript script;
+    script.dan<Tprintbmpform>([&](Tprintbmpform* d) {
+        gezien = true;
+        EXPECT_TRUE(d->voorbeeld()->heeftvector());
+        const QImage b = d->voorbeeld()->grab().toImage();
+        const QRectF r = d->voorbeeld()->beeldrect();
+        // The axes and the graph inside the placed picture.
+        int getekend = 0;
+        for (int y = int(r.top()) + 2; y < int(r.bottom()) - 2; ++y)
+            for (int x = int(r.left()) + 2; x < int(r.right()) - 2; ++x)
+                getekend += qGray(b.pixel(x, y)) < 160;
+        EXPECT_GT(getekend, 100);
+        d->reject();
+    });
+    venster->knop(KNOP_PRINTER)->trigger();
+    EXPECT_TRUE(gezien);
+    EXPECT_TRUE(script.fouten.empty());
 }
 
 TEST_F(Grafiekvenster, HetProfielVerbergtDeMenukeuzesDieHetUitzet) {

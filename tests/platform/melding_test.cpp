@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "../support/modaalscript.h"
+#include "platform/schermplaats.h"
 
 namespace lumetra {
 namespace {
@@ -68,6 +69,8 @@ TEST(Melding, DutchTitlesAndButtonsAnswerWithTheClassicCodes) {
         test::Modaalscript script;
         script.dan<QMessageBox>([&c](QMessageBox* box) {
             EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.titel));
+            // Wide enough for the window manager to show the whole caption.
+            EXPECT_GE(box->width(), titelbreedte(box->windowTitle()));
             EXPECT_EQ(box->text(), "Inifile bewaren? ");
             EXPECT_EQ(knopteksten(box), c.teksten);
             if (c.klik)

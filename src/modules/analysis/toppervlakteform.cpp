@@ -193,13 +193,9 @@ QWidget* Toppervlakteform::maakpaneel() {
 
     auto* formulegroep = new QGroupBox(QStringLiteral("Voorschrift"), paneel);
     auto* formulevak = new QVBoxLayout(formulegroep);
-    auto* rol = new QScrollArea(formulegroep);
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setFixedHeight(48);
-    voorschrift_ = leesformule(rol);
+    voorschrift_ = leesformule(formulegroep);
     voorschrift_->setObjectName(QStringLiteral("voorschriftformule"));
-    rol->setWidget(voorschrift_);
-    formulevak->addWidget(rol);
+    formulevak->addWidget(leesformulestrook(voorschrift_, formulegroep));
     kolom->addWidget(formulegroep);
 
     auto nummer = [paneel](const char* naam) {
@@ -310,6 +306,9 @@ Strookmethode Toppervlakteform::gekozenmethode() const {
 // ---- interval, width and count ---------------------------------------------
 
 void Toppervlakteform::prepareform() {
+    // f may have been asked for after the window was made.
+    toonformules();
+    tekenf();
     const extended a = begin_->value(), b = eind_->value();
     Strookstand& st = stroken_[std::size_t(tab())];
     if (st.geldig) st.s = uitaantal(a, b, st.n).s;

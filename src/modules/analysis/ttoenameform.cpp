@@ -159,14 +159,10 @@ QWidget* TToenameform::maakpaneel() {
     voorschriftgroep_ = new QGroupBox(QStringLiteral("Voorschrift "), paneel);
     voorschriftgroep_->setObjectName(QStringLiteral("voorschriftgroep"));
     auto* formulevak = new QVBoxLayout(voorschriftgroep_);
-    auto* rol = new QScrollArea(voorschriftgroep_);
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setFixedHeight(48);
-    voorschrift_ = leesformule(rol);
+    voorschrift_ = leesformule(voorschriftgroep_);
     voorschrift_->setObjectName(QStringLiteral("voorschriftformule"));
     voorschrift_->installEventFilter(this);
-    rol->setWidget(voorschrift_);
-    formulevak->addWidget(rol);
+    formulevak->addWidget(leesformulestrook(voorschrift_, voorschriftgroep_));
     kolom->addWidget(voorschriftgroep_);
 
     stapgroep_ = new QGroupBox(QStringLiteral("Toename "), paneel);

@@ -27,6 +27,10 @@ TshoweditForm::TshoweditForm(const QString& titel, std::int32_t helpcontext,
     // (with a question over it): a window's modality can't change while it
     // is visible.
     setWindowModality(Qt::ApplicationModal);
+    // Qt shows hints only in the active window, and a module that opens as
+    // another window hides may stay inactive until it is clicked: its
+    // buttons' hints show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     balk_ = addToolBar(QStringLiteral("Knoppen"));
     balk_->setObjectName(QStringLiteral("knoppen"));
     balk_->setIconSize(QSize(24, 24));
@@ -118,6 +122,7 @@ bool TshoweditForm::opslaan(bool alsnieuw, const QString& filter, const QString&
 void TshoweditForm::toon(bool maximaal) {
     if (!maximaal) {
         show();
+        activateWindow();
         return;
     }
     // Once maximised it stays so; its geometry set again would put the
@@ -126,6 +131,7 @@ void TshoweditForm::toon(bool maximaal) {
     // Without a window manager "maximised" means nothing: take the screen.
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
+    activateWindow();
 }
 
 void TshoweditForm::toonmodaal(bool maximaal) {

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "platform/melding.h"
 #include "shell/help.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 #include "support/timers.h"
 
@@ -279,6 +282,25 @@ TEST_F(Oppervlakten, GroenBovenEnRoodOnderDeAs) {
     EXPECT_EQ(aantal(GROEN), 0);
     EXPECT_EQ(aantal(ROOD), 0);
     EXPECT_TRUE(kleurbij(0.5L, 0.5L, toQColor(bgr::blue).rgb()));
+}
+
+// A window opened before it had an f (the formula dialog asks over it)
+// shows f, in its panel and drawn, once it is prepared; the panel's strip
+// is as tall as the formula, without a scroll bar.
+TEST_F(Oppervlakten, EenLaterGegevenFStaatInHetPaneelEnIsGetekend) {
+    zetvenster(-4, 4, -4, 4);
+    open();
+    auto* formule = w->findChild<Tformule*>(QStringLiteral("voorschriftformule"));
+    ASSERT_NE(formule, nullptr);
+    zetf("1/x");
+    w->prepareform();
+    QApplication::processEvents();
+    EXPECT_FALSE(formule->functie().LinearText().empty());
+    EXPECT_TRUE(kleurbij(1, 1, toQColor(bgr::blue).rgb()));
+    auto* strook = qobject_cast<QScrollArea*>(formule->parentWidget()->parentWidget());
+    ASSERT_NE(strook, nullptr);
+    EXPECT_GE(strook->viewport()->height(), formule->height());
+    EXPECT_FALSE(strook->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Oppervlakten, EenTrapeziumOverDeNulGeeftTweeDriehoeken) {
@@ -583,6 +605,13 @@ TEST_F(Oppervlakten, HelpNaarDeBladzijdeVanHetTabblad) {
     ASSERT_EQ(geopend.size(), 2u);
     EXPECT_TRUE(geopend[0].contains("oppervlakten")) << geopend[0].toStdString();
     EXPECT_TRUE(geopend[1].contains("oppervlaktefunctie")) << geopend[1].toStdString();
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Oppervlakten, ElkeKnopToontZijnHint) {
+    zetf("x");
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

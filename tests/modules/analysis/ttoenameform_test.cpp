@@ -32,6 +32,7 @@
 #include "platform/colors.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 
 using namespace lumetra;
@@ -355,6 +356,35 @@ TEST_F(Toenamen, EenSchuifparameterVeranderDeToenamen) {
     // The table follows: from x = -3, -(-2)² + (-3)² = 5.
     EXPECT_EQ(cel(1, 0), QStringLiteral("- 3"));
     EXPECT_EQ(cel(1, 2), QStringLiteral("5"));
+}
+
+// On a small screen nothing of the panel or the slider bars falls off the
+// window: the arrows and "Origineel" under the table, the last slider bar.
+TEST_F(Toenamen, OpEenKleinSchermBlijftAllesInHetVenster) {
+    zetf("a x^2 + b", true);
+    open();
+    for (const QSize maat : {QSize(1024, 600), QSize(800, 560), QSize(1600, 1000)}) {
+        SCOPED_TRACE(maat.height());
+        w->resize(maat);
+        QApplication::processEvents();
+        const QRect binnen = w->rect();
+        auto zichtbaar = [&](QWidget* k) {
+            return binnen.contains(QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size()));
+        };
+        EXPECT_TRUE(zichtbaar(w->origineelknop()));
+        const QList<TFrame1*> balken = w->findChildren<TFrame1*>();
+        ASSERT_EQ(balken.size(), 2);
+        for (TFrame1* b : balken)
+            EXPECT_TRUE(zichtbaar(b));
+        EXPECT_LE(w->height(), maat.height());
+    }
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Toenamen, ElkeKnopToontZijnHint) {
+    kwadraat();
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "platform/filechooser.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 
 using namespace lumetra;
@@ -382,6 +383,12 @@ TEST_F(Dvvenster, RichtingsveldOpHetRaster) {
     EXPECT_GT(aantal(ROOD), zonder + 50);
     const QPoint p = pixel(0, 1);
     EXPECT_EQ(w->beeld()->achtergrond().pixel(p.x() + 2, p.y()) | 0xff000000u, ROOD);
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Dvvenster, ElkeKnopToontZijnHint) {
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

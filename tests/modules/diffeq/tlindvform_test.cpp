@@ -25,6 +25,7 @@
 #include "platform/filechooser.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 #include "support/modaalscript.h"
 
 using namespace lumetra;
@@ -227,6 +228,12 @@ TEST_F(Sdvvenster, OpslaanOpenenEnEenGeweigerdBestand) {
     w->menuitem(QStringLiteral("Openen..."))->trigger();
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(schrijfsde(*doc), bytes);
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Sdvvenster, ElkeKnopToontZijnHint) {
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/filechooser.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/knophints.h"
 
 using namespace lumetra;
 
@@ -138,6 +139,12 @@ TEST_F(Tweedevenster, BeginZonderWaardeEnEenKlik) {
     EXPECT_EQ(doc->x0, a.xwaarde(p.x()));
     EXPECT_EQ(doc->y0, a.ywaarde(p.y()));
     EXPECT_NEAR(double(w->tweedebox()->value()), 1 / double(doc->x0), 1e-4);
+}
+
+// Every toolbar button shows its hint.
+TEST_F(Tweedevenster, ElkeKnopToontZijnHint) {
+    open();
+    test::verwachtknophints(w.get());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "editor/formulamodel.h"
 #include "editor/nodepainter.h"
@@ -28,7 +29,11 @@ CliRun run(const std::string& args, const std::string& input = "") {
     std::string cmd = std::string(LUMETRA_EVAL_PATH) + " " + args;
     std::string inFile;
     if (!input.empty()) {
-        inFile = testing::TempDir() + "eval_cli_input.txt";
+        // ctest runs the cases side by side: each has its own input file.
+        inFile = testing::TempDir() + "eval_cli_input_XXXXXX";
+        const int fd = mkstemp(inFile.data());
+        if (fd < 0) return {"", -1};
+        close(fd);
         std::ofstream(inFile) << input;
         cmd += " < " + inFile;
     }
@@ -41,6 +46,7 @@ CliRun run(const std::string& args, const std::string& input = "") {
         r.out.append(buf.data(), n);
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (!inFile.empty()) std::remove(inFile.c_str());
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,11 @@ struct Uitkomst {
 };
 
 Uitkomst voeruit(const std::string& programma, const std::string& args) {
-    const std::string foutbestand = testing::TempDir() + "opdrachtregel_fout.txt";
+    // ctest runs the cases side by side: each has its own file for stderr.
+    std::string foutbestand = testing::TempDir() + "opdrachtregel_fout_XXXXXX";
+    const int fd = mkstemp(foutbestand.data());
+    if (fd < 0) return {};
+    close(fd);
     // No display of any kind: help and version must not need one.
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + programma +
                             " " + args + " 2>" + foutbestand;
@@ -33,6 +38,7 @@ Uitkomst voeruit(const std::string& programma, const std::string& args) {
     std::stringstream fout;
     fout << std::ifstream(foutbestand).rdbuf();
     u.fout = fout.str();
+    std::remove(foutbestand.c_str());
     return u;
 }
 

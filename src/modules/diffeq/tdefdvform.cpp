@@ -63,6 +63,8 @@ Tdefdvform::Tdefdvform(const tdvobject& doc, const QString& pad, const QString& 
 Tdefdvform::~Tdefdvform() = default;
 
 QString Tdefdvform::variabele() const {
+    // Until the buttons exist the document's own variable holds.
+    if (!x_) return doc_->variabele() == "x" ? QStringLiteral("x") : QStringLiteral("t");
     return x_->isChecked() ? QStringLiteral("x") : QStringLiteral("t");
 }
 

@@ -50,8 +50,9 @@ class Tdefdvform : public Tdefdvbasis {
     QString pad_, map_;
     Tformule* formule_;
     Breuklabel* label_;
-    QRadioButton* t_;
-    QRadioButton* x_;
+    // Made after the formula box, whose check already asks for the variable.
+    QRadioButton* t_ = nullptr;
+    QRadioButton* x_ = nullptr;
 };
 
 } // namespace lumetra

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/binaryio.h"
 
 namespace lumetra {
@@ -67,6 +70,26 @@ TEST(Lpdocument, DamagedFilesAreRefusedWithOneMessage) {
     // Every cut of a good file is refused or read whole, never half.
     for (std::size_t n = 0; n < goed.size(); ++n)
         EXPECT_FALSE(leeslp(std::string_view(goed).substr(0, n)).ok()) << n;
+}
+
+} // namespace
+} // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// The fuzzer's seeds are files this program wrote: the example's file there
+// is byte for byte what saving the example gives now, and every file seed
+// reads.
+TEST(Lpdocument, TheFuzzSeedsAreFilesTheProgramWrites) {
+    auto lees = [](const char* naam) {
+        std::ifstream in(std::string(LP_CORPUS) + "/" + naam, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return bytes.empty() ? bytes : bytes.substr(1); // the fuzzer's choice byte
+    };
+    EXPECT_EQ(lees("voorbeeld_lp"), *schrijflp(lpvoorbeeld()));
+    for (const char* naam : {"voorbeeld_lp", "leeg_lp", "lang_lp"})
+        EXPECT_TRUE(leeslp(lees(naam)).ok()) << naam;
 }
 
 } // namespace

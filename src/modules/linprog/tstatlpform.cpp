@@ -136,6 +136,10 @@ void Tstatlpform::maakmenus() {
     item(oplossen, QStringLiteral("Start"), [this] { losop(); });
 }
 
+Tlptoelichtingsform* Tstatlpform::toelichtingsvenster() const {
+    return toelichting_;
+}
+
 QAction* Tstatlpform::menuitem(const QString& naam) const {
     for (QAction* a : menuitems_)
         if (a->objectName() == naam) return a;

@@ -54,7 +54,7 @@ class Tstatlpform : public TshoweditForm {
     QRadioButton* maximum() const { return maximum_; }
     QLineEdit* doelvak() const { return doel_; }
     QTextEdit* voorwaardenvak() const { return voorwaarden_; }
-    Tlptoelichtingsform* toelichtingsvenster() const { return toelichting_; }
+    Tlptoelichtingsform* toelichtingsvenster() const;
     QAction* menuitem(const QString& naam) const;
     t_lp& document() const { return *doc_; }
 

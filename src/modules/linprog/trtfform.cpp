@@ -49,7 +49,7 @@ Trtfform::Trtfform(const std::string& rtf, const QString& documentmap, std::int3
     auto* l = new QVBoxLayout(this);
     l->addWidget(tekst_);
     l->addLayout(knoppen);
-    resize(640, 360);
+    resize(760, 380);
 }
 
 QPushButton* Trtfform::knop(const QString& tekst) const {

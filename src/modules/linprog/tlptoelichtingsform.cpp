@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "modules/linprog/lpknop.h"
 #include "shell/help.h"
 
 namespace lumetra {
@@ -21,12 +22,7 @@ Tlptoelichtingsform::Tlptoelichtingsform(const QStringList& regels, std::int32_t
     tekst_->setPlainText(regels.join(QLatin1Char('\n')));
     auto* knoppen = new QHBoxLayout;
     auto voeg = [&](const QString& tekst, auto doe) {
-        auto* k = new QPushButton(tekst, this);
-        k->setObjectName(tekst);
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, doe);
-        knoppen->addWidget(k);
-        return k;
+        return voegknoptoe(this, knoppen, tekst, doe);
     };
     voeg(QStringLiteral("Schoon"), [this] { tekst_->clear(); });
     voeg(QStringLiteral("Uitvoer"), [this] {

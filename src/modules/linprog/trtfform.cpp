@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "modules/linprog/lpknop.h"
 #include "platform/documentbestand.h"
 #include "platform/filechooser.h"
 #include "platform/melding.h"
@@ -26,12 +27,7 @@ Trtfform::Trtfform(const std::string& rtf, const QString& documentmap, std::int3
     zetrtf(*tekst_->document(), rtf_);
     auto* knoppen = new QHBoxLayout;
     auto voeg = [&](const QString& tekst, auto doe) {
-        auto* k = new QPushButton(tekst, this);
-        k->setObjectName(tekst);
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, doe);
-        knoppen->addWidget(k);
-        return k;
+        return voegknoptoe(this, knoppen, tekst, doe);
     };
     voeg(QStringLiteral("Bewaar bestand"), [this] { bewaar(); });
     voeg(QStringLiteral("Klembord"), [this] { klembord(); });

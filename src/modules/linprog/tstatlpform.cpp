@@ -15,6 +15,8 @@
 
 #include "modules/linprog/lpbestanden.h"
 #include "modules/linprog/lprapport.h"
+#include "modules/linprog/lpvlak.h"
+#include "modules/linprog/tlpgrafiekform.h"
 #include "modules/linprog/tlptoelichtingsform.h"
 #include "modules/linprog/trtfform.h"
 #include "platform/filechooser.h"
@@ -28,6 +30,11 @@ namespace {
 
 std::function<void(Trtfform&)>& rapportkijker() {
     static std::function<void(Trtfform&)> k;
+    return k;
+}
+
+std::function<void(Tlpgrafiekform&)>& grafiekkijker() {
+    static std::function<void(Tlpgrafiekform&)> k;
     return k;
 }
 
@@ -49,6 +56,10 @@ std::vector<std::string> vanlijst(const QStringList& regels) {
 
 void Tstatlpform::zetrapportkijker(std::function<void(Trtfform&)> kijker) {
     rapportkijker() = std::move(kijker);
+}
+
+void Tstatlpform::zetgrafiekkijker(std::function<void(Tlpgrafiekform&)> kijker) {
+    grafiekkijker() = std::move(kijker);
 }
 
 Tstatlpform::Tstatlpform(std::unique_ptr<t_lp>& doc, const QString& documentmap,
@@ -233,11 +244,23 @@ void Tstatlpform::losop() {
         melding(fromCp1252(lpmelding(o)), MELDING_INFORMATIE);
         return;
     }
-    toonrapport(lprapporttekst(lprapport(v.programma, o, profiel_.shadowprices)));
+    std::function<void()> grafisch;
+    // A program in two variables can be drawn.
+    if (tekenbaar(v.programma))
+        grafisch = [this, vlak = maakvlak(v.programma, o), namen = v.programma.namen] {
+            Tlpgrafiekform venster(vlak, namen[0], namen[1], this);
+            if (grafiekkijker()) {
+                venster.show();
+                grafiekkijker()(venster);
+                return;
+            }
+            venster.exec();
+        };
+    toonrapport(lprapporttekst(lprapport(v.programma, o, profiel_.shadowprices)), grafisch);
 }
 
-void Tstatlpform::toonrapport(const std::string& rtf) {
-    Trtfform rapport(rtf, documentmap_, LP_HELPCONTEXT, this);
+void Tstatlpform::toonrapport(const std::string& rtf, std::function<void()> grafisch) {
+    Trtfform rapport(rtf, documentmap_, LP_HELPCONTEXT, this, std::move(grafisch));
     if (rapportkijker()) {
         rapport.show();
         rapportkijker()(rapport);

@@ -5,6 +5,7 @@
 // comes from the module's translation and solver.
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "modules/frame/tshoweditform.h"
@@ -18,6 +19,7 @@ class QTextEdit;
 
 namespace lumetra {
 
+class Tlpgrafiekform;
 class Tlptoelichtingsform;
 class Trtfform;
 struct tinstelobject;
@@ -61,12 +63,13 @@ class Tstatlpform : public TshoweditForm {
     // Tests look at the report window while it is open through this: it is
     // called with the shown window (which is modal) before it runs.
     static void zetrapportkijker(std::function<void(Trtfform&)> kijker);
+    static void zetgrafiekkijker(std::function<void(Tlpgrafiekform&)> kijker);
 
   private:
     void maakmenus();
     void toelichtinggesloten();
     // The report of the solved program, or the message why there is none.
-    void toonrapport(const std::string& rtf);
+    void toonrapport(const std::string& rtf, std::function<void()> grafisch);
 
     std::unique_ptr<t_lp>& doc_;
     QString documentmap_;

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "modules/linprog/lpbestanden.h"
+#include "modules/linprog/lptekenen.h"
+#include "modules/linprog/tlpgrafiekform.h"
 #include "modules/linprog/tlptoelichtingsform.h"
 #include "modules/linprog/trtfform.h"
 #include "platform/filechooser.h"
@@ -86,7 +88,7 @@ TEST_F(Lpvenster, FirstOpeningShowsTheExampleAndSolvesIt) {
         QStringLiteral("De minimale waarde van de doelfunctie  Totale kosten  = 2.466667")));
     EXPECT_TRUE(rapporttekst.contains(QStringLiteral(" rijst\t0.66667 \t0.00000 ")));
     EXPECT_TRUE(rapporttekst.contains(QStringLiteral("0.36667")));
-    EXPECT_FALSE(grafischaan);
+    EXPECT_TRUE(grafischaan); // two variables: a picture is offered
 
     // The menu's Start does the same; the profile can leave out the table.
     profiel.shadowprices = false;
@@ -235,6 +237,67 @@ TEST_F(Lpvenster, TheReportWindowSavesCopiesAndPrints) {
     r.druk(printer);
     EXPECT_EQ(printer.docName(), QStringLiteral("Lumetra:  Lineair programmeren"));
     EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("c.pdf"))));
+}
+
+} // namespace
+
+namespace {
+
+bool geelachtig(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) > 190 && qBlue(c) < 200;
+}
+
+// "Toon oplossing grafisch" for a program in two variables: the region
+// shaded, the optimal vertex marked, nothing shaded where the constraints
+// fail.
+TEST_F(Lpvenster, TheGraphicalSolutionShowsTheRegionAndTheVertex) {
+    QImage beeld;
+    schermafbeelding a;
+    Tstatlpform::zetgrafiekkijker([&](Tlpgrafiekform& g) {
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Grafische oplossing"));
+        beeld = g.afbeelding();
+    });
+    Tstatlpform::zetrapportkijker([&](Trtfform& r) {
+        QPushButton* knop = r.knop(QStringLiteral("Toon oplossing grafisch"));
+        EXPECT_TRUE(knop->isEnabled());
+        knop->click();
+    });
+    klik("Los op");
+    Tstatlpform::zetgrafiekkijker({});
+    ASSERT_FALSE(beeld.isNull());
+
+    // The same picture drawn here gives the mapping to check it with.
+    const t_lp d = lpvoorbeeld();
+    const Lpvertaling v = Vertaal(d.doel, d.richting, d.voorwaarden);
+    const Lpvlak vlak = maakvlak(v.programma, Los(v.programma));
+    QImage zelf(beeld.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&zelf);
+        a = tekenlpvlak(p, zelf.size(), vlak, "rijst", "soja");
+    }
+    EXPECT_EQ(zelf, beeld.convertToFormat(QImage::Format_RGB32));
+    auto pixel = [&](double x, double y) {
+        return beeld.pixel(static_cast<int>(a.kolom(x)), static_cast<int>(a.rij(y)));
+    };
+    EXPECT_EQ(pixel(2.0 / 3, 4), LP_OPTIMUMKLEUR);
+    int geel = 0, buiten = 0;
+    for (double x = 6.1; x < 7.9; x += 0.3)
+        for (double y = 5.1; y < 6.5; y += 0.3)
+            geel += geelachtig(pixel(x, y));
+    for (double x = 0.2; x < 1.4; x += 0.3)
+        for (double y = 0.2; y < 1.4; y += 0.3)
+            buiten += geelachtig(pixel(x, y));
+    EXPECT_GT(geel, 20);
+    EXPECT_EQ(buiten, 0);
+}
+
+// A program in three variables has no picture: the button stays disabled.
+TEST_F(Lpvenster, NoPictureBeyondTwoVariables) {
+    w->doelvak()->setText(QStringLiteral("x + y + z"));
+    w->voorwaardenvak()->setPlainText(QStringLiteral("x + y + z >= 1"));
+    klik("Los op");
+    ASSERT_EQ(rapporten, 1);
+    EXPECT_FALSE(grafischaan);
 }
 
 } // namespace

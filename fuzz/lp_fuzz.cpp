@@ -7,7 +7,7 @@
 // A refused file gives one message and no document; a file that reads saves
 // to bytes that read to the same document. A translated program solves to a
 // status, and an optimum is a feasible point with finite values whose report
-// ends its rich text.
+// ends its rich text and, in two variables, whose picture has finite numbers.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@
 
 #include "modules/linprog/lpdocument.h"
 #include "modules/linprog/lprapport.h"
+#include "modules/linprog/lpvlak.h"
 
 namespace {
 
@@ -65,6 +66,15 @@ void teksten(std::string_view bytes) {
     for (std::size_t j = 0; j < lp.namen.size(); ++j)
         if (!std::isfinite(o.x[j]) || o.x[j] < -1e-6L * (1 + std::fabs(o.x[j])))
             faal("an optimum with a value that is no number or negative");
+    if (tekenbaar(lp)) {
+        const Lpvlak vlak = maakvlak(lp, o);
+        if (!(vlak.xmax >= 1) || !(vlak.ymax >= 1) || !std::isfinite(vlak.xmax) ||
+            !std::isfinite(vlak.ymax))
+            faal("a picture with a view that is no number");
+        for (const Lppunt& q : vlak.gebied)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                faal("a region corner that is no number");
+    }
     const auto rapport = lprapport(lp, o, true);
     if (rapport.back() != "}") faal("a report that does not close");
     (void)rtfnaartekst(rapport);

@@ -10,6 +10,9 @@ namespace lumetra {
 
 namespace {
 
+const std::string TE_GROTE_GETALLEN = "getallen groter dan een miljard kan Lumetra niet "
+                                      "nauwkeurig genoeg oplossen";
+
 // Adds the variables of e that are not known yet, in their order.
 void neemvariabelenop(const Lpexpressie& e, std::vector<std::string>& namen) {
     for (const std::string& n : e.variabelen()) {
@@ -96,8 +99,10 @@ Lpvertaling Vertaal(const std::string& doel, Lprichting richting,
     const auto doelcoef = coefficienten(*doelexpr, lp.namen);
     if (!doelcoef) return fout("De doelfunctie is niet goed geformuleerd");
     lp.c0 = doelcoef->constante;
-    for (extended c : doelcoef->coef)
+    for (extended c : doelcoef->coef) {
+        if (std::fabs(c) > LP_MAXGETAL) return fout(TE_GROTE_GETALLEN);
         lp.c.push_back(c * lp.richtingteken());
+    }
 
     std::size_t nietnul = 0;
     for (const std::string& origineel : regels) {
@@ -125,6 +130,7 @@ Lpvertaling Vertaal(const std::string& doel, Lprichting richting,
         if (!lc || !rc) return fout(nietgoed);
         const extended w = rc->constante - lc->constante;
         if (!std::isfinite(w)) return fout(nietgoed);
+        if (std::fabs(w) > LP_MAXGETAL) return fout("Vergelijking " + k + ": " + TE_GROTE_GETALLEN);
         Lpbeperking b;
         b.soort = s->soort;
         const extended teken = w >= 0 ? 1 : -1;
@@ -134,6 +140,8 @@ Lpvertaling Vertaal(const std::string& doel, Lprichting richting,
             const extended a = teken * (lc->coef[j] - rc->coef[j]);
             if (a == 0) continue;
             if (!std::isfinite(a)) return fout(nietgoed);
+            if (std::fabs(a) > LP_MAXGETAL)
+                return fout("Vergelijking " + k + ": " + TE_GROTE_GETALLEN);
             b.elementen.push_back({static_cast<int>(j), a});
         }
         nietnul += b.elementen.size();

@@ -20,6 +20,10 @@ enum Lpsoort : int { LP_KLEINER = -1, LP_GELIJK = 0, LP_GROTER = 1 };
 // time that no school problem needs.
 inline constexpr std::size_t LP_MAXCOEFFICIENTEN = 5000;
 inline constexpr std::size_t LP_MAXRIJEN = 2000;
+// Coefficients and right-hand sides beyond this size are refused: next to
+// the ordinary numbers of a school problem they would leave the solver's
+// tolerances meaningless and its answer wrong.
+inline constexpr extended LP_MAXGETAL = 1e9L;
 
 struct Lpelement {
     int kolom; // the variable, from 0

@@ -154,11 +154,23 @@ TEST(Lpvertaal, ObjectiveNameConstantDirectionAndMessages) {
     }
 }
 
-TEST(Lpvertaal, TooManyCoefficientsOrRowsAreRefusedWithAMessage) {
+TEST(Lpvertaal, TooManyCoefficientsRowsOrTooLargeNumbersAreRefused) {
     std::vector<std::string> regels(LP_MAXCOEFFICIENTEN / 3 + 1, "x + y + z <= 1");
     Lpvertaling v = Vertaal("z = x", Lprichting::Minimum, regels);
     EXPECT_FALSE(v.ok);
     EXPECT_NE(v.melding.find("5000"), std::string::npos);
+
+    v = Vertaal("z = 2000000000x", Lprichting::Minimum, {"x <= 1"});
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.melding, "getallen groter dan een miljard kan Lumetra niet nauwkeurig genoeg "
+                         "oplossen");
+    v = Vertaal("z = x", Lprichting::Minimum, {"x <= 1", "x + 2000000000 y >= 1"});
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.melding.rfind("Vergelijking 2: getallen groter", 0), 0u) << v.melding;
+    v = Vertaal("z = x", Lprichting::Minimum, {"x <= 3000000000"});
+    EXPECT_FALSE(v.ok);
+    v = Vertaal("z = x", Lprichting::Minimum, {"x <= 1000000000"});
+    EXPECT_TRUE(v.ok);
 
     regels.assign(LP_MAXRIJEN + 1, "x <= 1");
     v = Vertaal("z = x", Lprichting::Minimum, regels);

@@ -11,6 +11,7 @@
 
 #include "app/cligetal.h"
 #include "app/formulapng.h"
+#include "app/lpcli.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
 #include "editor/formulamodel.h"
@@ -28,7 +29,8 @@ const char* const USAGE =
     "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]... [--domain VAN:TOT]\n"
     "                      [--bytes] [--text] [--typed] [--png BESTAND] FORMULE [X...]\n"
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n"
-    "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n";
+    "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
+    "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n";
 
 struct Options {
     std::string xName = "x";
@@ -170,6 +172,7 @@ int runEvalCli(int argc, char** argv) {
     case Regelvraag::Geen: break;
     }
     if (isodeopdracht(args)) return runOdeCli(args);
+    if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -6,6 +6,7 @@
 
 #include "app/cligetal.h"
 #include "app/dvexport.h"
+#include "app/lpexport.h"
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
 #include "plot/exporteren.h"
@@ -157,6 +158,17 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
     Opdracht o;
     if (QString m = leesargumenten(args, o); !m.isEmpty()) {
         fout << m << '\n' << GEBRUIK;
+        return 1;
+    }
+
+    if (islpdocument(o.document)) {
+        if (!o.formules.isEmpty()) {
+            fout << QStringLiteral("Bij een LP bestand horen geen --formula.") << '\n';
+            return 1;
+        }
+        const QString m = exporteerlp(o.document, o.uit, o.grootte);
+        if (m.isEmpty()) return 0;
+        fout << m << '\n';
         return 1;
     }
 

@@ -13,6 +13,7 @@ inline constexpr std::int32_t SUBMENU_ANALYSE = 2000;
 inline constexpr std::int32_t SUBMENU_EXTRA = 3000;
 
 // The modules whose documents can be named at start.
+inline constexpr std::int32_t MODULE_LP = 2006;
 inline constexpr std::int32_t MODULE_DV = 2008;
 inline constexpr std::int32_t MODULE_TWEEDEORDE = 2010;
 inline constexpr std::int32_t MODULE_SIMULTAAN = 2015;

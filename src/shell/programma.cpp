@@ -7,6 +7,7 @@
 
 #include "engine/codepage.h"
 #include "modules/diffeq/dvbestanden.h"
+#include "modules/linprog/lpbestanden.h"
 #include "platform/download.h"
 #include "plot/grfbestand.h"
 #include "shell/modulenummers.h"
@@ -74,6 +75,16 @@ void opendocumenten(Programma& p) {
             if (leesin(laad2de(d.pad), d.pad, p.secdv, p.secdvpad, p.startmeldingen))
                 module = MODULE_TWEEDEORDE;
             break;
+        case Documentsoort::Lp: {
+            Lpgeladen g = laadlp(d.pad);
+            if (g.ok()) {
+                p.lp = std::move(g.document);
+                module = MODULE_LP;
+            } else {
+                p.startmeldingen << startmelding(d.pad, g.melding);
+            }
+            break;
+        }
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
             if (g.ok()) {

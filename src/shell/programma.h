@@ -13,6 +13,7 @@
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
+#include "modules/linprog/lpdocument.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -70,6 +71,9 @@ class Programma {
     QString lindvpad;
     std::unique_ptr<tsecdvobject> secdv;
     QString secdvpad;
+    // The linear-programming document: read from a start parameter, or made
+    // (the example) when the module opens; freed when the module closes.
+    std::unique_ptr<t_lp> lp;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

@@ -193,3 +193,50 @@ TEST(EvalCliPng, WritesThePictureOfTheFormula) {
 }
 
 } // namespace
+
+namespace {
+
+// The linear-programming mode: constraint lines on standard input, the
+// report as plain text, the messages as the window shows them.
+TEST(EvalCliLp, ReportsMessagesAndStatus) {
+    const std::string voorbeeld = "3360 rijst + 1120 soja >= 6720 //energie\n"
+                                  "15 rijst +20 soja >= 90  //eiwit\n"
+                                  "0.1 rijst +0,3 soja >= 0.9 //vitamine B2\n";
+    const CliRun r = run("--lp min 'Totale kosten = 0,70 rijst+0,50 soja'", voorbeeld);
+    EXPECT_EQ(r.status, 0);
+    // The report's own lines are checked with the module; here that the
+    // command prints them as plain text, the table included.
+    EXPECT_EQ(r.out.rfind("De minimale waarde van de doelfunctie  Totale kosten  = 2.466667\n", 0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\n rijst\t0.66667 \t0.00000 \n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.rfind("Beperking")),
+              "Beperking   3   \t              0.36667   \t\t  0.00000  \n");
+
+    const struct {
+        const char* args;
+        const char* invoer;
+        const char* out;
+        int status;
+    } gevallen[] = {
+        {"--lp max 'x + y' --no-shadow", "x + y <= 4\nx <= 3\n",
+         "De maximale waarde van de doelfunctie    = 4.000000\n\n"
+         "Variabele\tWaarde\tGereduceerde kosten \n x\t3.00000 \t0.00000 \n y\t1.00000 \t0.00000 "
+         "\n\n",
+         0},
+        {"--lp max x", "x >= 1\n", "Geen oplossing.\nOnbegrensd\n", 0},
+        {"--lp min 'x + y'", "x + y <= 1\nx + y >= 2\n", "Geen oplossing.\n", 0},
+        {"--lp min 'x + y'", "x*y <= 1\n",
+         "error: Vergelijking 1 vergelijking is geen lineaire vergelijking\nx*y <= 1\n", 1},
+        {"--lp min ''", "x <= 1\n", "error: Geen doelfunctie opgegeven\n", 1},
+        {"--lp hoog x", "x <= 1\n", "", 2},
+        {"--lp min", "x <= 1\n", "", 2},
+    };
+    for (const auto& g : gevallen) {
+        const CliRun c = run(std::string(g.args) + " 2>/dev/null", g.invoer);
+        EXPECT_EQ(c.out, g.out) << g.args;
+        EXPECT_EQ(c.status, g.status) << g.args;
+    }
+}
+
+} // namespace

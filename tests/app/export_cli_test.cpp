@@ -18,6 +18,8 @@
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
+#include "modules/linprog/lpdocument.h"
+#include "modules/linprog/lptekenen.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -286,6 +288,44 @@ TEST_F(ExportCli, EenKapotteDifferentiaalvergelijkingGeeftGeenBestand) {
     }
     EXPECT_FALSE(QFile::exists(uit));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("uit.grf"))));
+}
+
+} // namespace
+
+namespace {
+
+// An ".lp" document is drawn as its graphical solution: the region shaded,
+// the optimal vertex marked; a problem that cannot be drawn says why.
+TEST_F(ExportCli, EenLpBestandWordtDeGrafischeOplossing) {
+    auto schrijf = [this](const char* naam, const t_lp& d) {
+        QFile f(pad(QString::fromUtf8(naam)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(*schrijflp(d)));
+        return f.fileName();
+    };
+    const QString uit = pad(QStringLiteral("lp.png"));
+    Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                       QStringLiteral("400x300"), schrijf("menu.lp", lpvoorbeeld())});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    const QImage beeld(uit);
+    ASSERT_EQ(beeld.size(), QSize(400, 300));
+    int rood = 0, geel = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            rood += beeld.pixel(x, y) == LP_OPTIMUMKLEUR;
+            const QRgb c = beeld.pixel(x, y);
+            geel += qRed(c) > 240 && qGreen(c) > 220 && qBlue(c) < 180;
+        }
+    EXPECT_GT(rood, 40);
+    EXPECT_GT(geel, 400 * 300 / 4);
+
+    t_lp drie = lpvoorbeeld();
+    drie.doel = "x + y + z";
+    const QString niet = pad(QStringLiteral("niet.png"));
+    u = draai({QStringLiteral("--export"), niet, schrijf("drie.lp", drie)});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_TRUE(u.fout.contains(QStringLiteral("twee variabelen"))) << u.fout.toStdString();
+    EXPECT_FALSE(QFile::exists(niet));
 }
 
 } // namespace

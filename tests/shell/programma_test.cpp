@@ -12,6 +12,7 @@
 
 #include "../support/webserver.h"
 #include "engine/nametable.h"
+#include "modules/linprog/lpdocument.h"
 #include "plot/grffile.h"
 #include "shell/instellijst.h"
 #include "shell/modulenummers.h"
@@ -229,10 +230,30 @@ TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZ
     Programma p = start({});
     EXPECT_EQ(p.zoeklijst, werk.filePath(QStringLiteral("formule.src")));
 
+    schrijf(werk.filePath(QStringLiteral("vlak.xy")), "xy");
+    Programma q = start({QStringLiteral("vlak.xy")});
+    ASSERT_EQ(q.startmeldingen.size(), 1);
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("vlak.xy")));
+}
+
+TEST_F(Opstarten, EenLpBestandOpentLineairProgrammeren) {
+    t_lp doc = lpvoorbeeld();
+    doc.doel = "Winst = 3x + 2y";
+    schrijf(werk.filePath(QStringLiteral("winst.lp")), QByteArray::fromStdString(*schrijflp(doc)));
+    Programma p = start({QStringLiteral("winst.lp")});
+    ASSERT_TRUE(p.lp);
+    EXPECT_EQ(p.lp->doel, "Winst = 3x + 2y");
+    EXPECT_EQ(p.lp->bestandsnaam, "winst.lp");
+    EXPECT_EQ(p.start.startkeuze, MODULE_LP);
+    EXPECT_TRUE(p.startmeldingen.empty());
+
+    // A file that is no LP file says so at start and opens nothing.
     schrijf(werk.filePath(QStringLiteral("kosten.lp")), "lp");
     Programma q = start({QStringLiteral("kosten.lp")});
+    EXPECT_FALSE(q.lp);
     ASSERT_EQ(q.startmeldingen.size(), 1);
     EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("kosten.lp")));
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("Dit is geen LP bestand")));
 }
 
 TEST_F(Opstarten, EenModulenummerEnKnoppenKomenInDeStartstatus) {

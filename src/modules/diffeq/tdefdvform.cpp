@@ -100,12 +100,14 @@ bool Tdefdvform::neemvelden() {
         return false;
     }
     if (!bereikgoed()) return false;
-    t_assen& a = doc_->assen();
-    if (a.xnaam != v) {
+    if (doc_->assen().xnaam != v) {
         // The extra function and the curve were written in the old variable.
+        // Dropping them makes a new list, axes included, so the axes are
+        // looked up only afterwards.
         doc_->grafieken.zetextrafunctie(nullptr);
         doc_->grafieken.zetkromme(nullptr);
     }
+    t_assen& a = doc_->assen();
     a.xnaam = v;
     // Assigned so, because GCC 12 sees a false overlap in = "y" here.
     a.ynaam.assign(1, 'y');

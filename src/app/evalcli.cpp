@@ -12,6 +12,7 @@
 #include "app/cligetal.h"
 #include "app/formulapng.h"
 #include "app/odecli.h"
+#include "app/recurcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -156,6 +157,7 @@ int runEvalCli(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (isodeopdracht(args)) return runOdeCli(args);
+    if (isrijopdracht(args)) return runRijCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -7,6 +7,7 @@
 
 #include "engine/codepage.h"
 #include "modules/diffeq/dvbestanden.h"
+#include "modules/sequences/recurbestanden.h"
 #include "platform/download.h"
 #include "plot/grfbestand.h"
 #include "shell/modulenummers.h"
@@ -73,6 +74,10 @@ void opendocumenten(Programma& p) {
         case Documentsoort::Tweedeorde:
             if (leesin(laad2de(d.pad), d.pad, p.secdv, p.secdvpad, p.startmeldingen))
                 module = MODULE_TWEEDEORDE;
+            break;
+        case Documentsoort::Disc:
+            if (leesin(laaddisc(d.pad), d.pad, p.recur, p.recurpad, p.startmeldingen))
+                module = MODULE_RIJEN;
             break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));

@@ -13,6 +13,7 @@
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
+#include "modules/sequences/recurobject.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -70,6 +71,9 @@ class Programma {
     QString lindvpad;
     std::unique_ptr<tsecdvobject> secdv;
     QString secdvpad;
+    // The sequences module's document, and the full name of its file.
+    std::unique_ptr<trecurobject> recur;
+    QString recurpad;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

@@ -80,8 +80,8 @@ DiscGelezen leesdisc(std::string_view bytes) {
         g.melding = fout;
         return g;
     }
-    doc->grafieken.compileer();
     doc->ontleed();
+    doc->compileergrafieken();
     doc->bereken();
     g.document = std::move(doc);
     return g;

@@ -79,6 +79,13 @@ trecurobject::trecurobject(const trecurobject& o)
     bereken(o.doel_);
 }
 
+void trecurobject::compileergrafieken() {
+    const std::string index = assen().xnaam;
+    assen().xnaam = "x";
+    grafieken.compileer();
+    assen().xnaam = index;
+}
+
 std::vector<std::string> trecurobject::teksten() const {
     std::vector<std::string> t;
     t.reserve(lijnen.size());
@@ -362,6 +369,8 @@ void trecurobject::autobereik() {
         const tsysteem* t = termen(rij);
         if (!t) continue;
         const extended tot = std::min<extended>(a.xmax, t->laatste);
+        // Checked before the conversion: a stored range may be anything.
+        if (!(van <= tot)) continue;
         for (std::int64_t i = static_cast<std::int64_t>(std::ceil(van)); i <= tot; ++i)
             neem(rijterm(*t, i));
     }

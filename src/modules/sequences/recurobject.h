@@ -71,6 +71,10 @@ class trecurobject {
     bool fasepunten = true;
     std::string bestandspad, bestandsnaam; // not stored
 
+    // Compiles the extra function and the curve. They are drawn against the
+    // index but written in x, whatever the axis is called.
+    void compileergrafieken();
+
     // The linear texts of the lines.
     std::vector<std::string> teksten() const;
     // Sets Nmin within 0..MAX_NMIN.

@@ -382,8 +382,7 @@ void Trecurform::krommeclick() {
 }
 
 void Trecurform::nagewijzigd() {
-    // The extra function is drawn against x, whatever the index is named.
-    doc_->grafieken.compileer();
+    doc_->compileergrafieken();
     rebuildscherm();
 }
 
@@ -391,7 +390,7 @@ void Trecurform::assenclick() {
     Asopties opties;
     opties.namenknop = false;
     if (!assenInstellen(doc_->assen(), opties, this).geaccepteerd) return;
-    doc_->grafieken.compileer();
+    doc_->compileergrafieken();
     beeld_->zetvenster(recurvenster(*doc_));
 }
 

@@ -25,6 +25,7 @@ std::unique_ptr<trecurobject> volledig() {
     d->assen().xmax = 40;
     d->assen().xmaxtekst = "40";
     d->grafieken.zetextrafunctie(std::make_unique<tfunctie>("sin(x)"));
+    d->compileergrafieken();
     d->ontleed();
     d->zetparameter("a", 0.5L);
     d->weergave[1].kleur = 4242;

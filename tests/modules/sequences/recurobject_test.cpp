@@ -271,6 +271,11 @@ TEST(Recurobject, AutomaticRange) {
     d->assen().ymax = -50;
     d->autobereik();
     EXPECT_EQ(d->assen().ymin, -51);
+    // A stored range beyond every index finds no terms, and no overflow.
+    d->assen().ymaxtekst.clear();
+    d->assen().xmin = 1e100L, d->assen().xmax = 2e100L;
+    d->autobereik();
+    EXPECT_EQ(d->assen().ymin, 1e100L);
     // No terms: the horizontal bounds.
     auto leeg = document({""});
     leeg->autobereik();

@@ -9,6 +9,8 @@
 #include "modules/diffeq/lindvtekenen.h"
 #include "modules/diffeq/secdvtekenen.h"
 #include "modules/frame/modulevenster.h"
+#include "modules/sequences/recurbestanden.h"
+#include "modules/sequences/recurtekenen.h"
 #include "plot/exporteren.h"
 
 namespace lumetra {
@@ -45,6 +47,20 @@ t_assen& assenvan(tlindvobject& d) {
 t_assen& assenvan(tsecdvobject& d) {
     return d.assen();
 }
+t_assen& assenvan(trecurobject& d) {
+    return d.assen();
+}
+
+// The view a sequences window opens with: the vertical range filled in from
+// the terms when it is automatic.
+Venster startvenster(trecurobject& d, QSize grootte) {
+    d.autobereik();
+    return openingsvenster(d.assen(), grootte);
+}
+
+template <class Document> Venster startvenster(Document& d, QSize grootte) {
+    return openingsvenster(assenvan(d), grootte);
+}
 
 // Reads the document, sets its ranges and draws it with `teken`, which
 // gets the document and the view the window opens with.
@@ -55,7 +71,7 @@ QString exporteerdocument(const Dvgeladen<Document>& g, const QString& uit, QSiz
     Document& d = *g.document;
     t_assen& assen = assenvan(d);
     zetasbereiken(assen, bereiken);
-    const Venster v = openingsvenster(assen, grootte);
+    const Venster v = startvenster(d, grootte);
     const Exportresultaat r = exporteer(
         [&](QPainter& p, QSize maat) {
             teken(p, maat, v, d);
@@ -74,7 +90,8 @@ void zetasbereiken(t_assen& a, const Asbereiken& b) {
 
 bool isdvdocument(const QString& pad) {
     const QString s = achtervoegsel(pad);
-    return s == QLatin1String("dvg") || s == QLatin1String("sde") || s == QLatin1String("2de");
+    return s == QLatin1String("dvg") || s == QLatin1String("sde") || s == QLatin1String("2de") ||
+           s == QLatin1String("disc");
 }
 
 QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
@@ -86,6 +103,8 @@ QString exporteerdv(const QString& document, const QString& uit, QSize grootte,
                                  });
     if (achtervoegsel(document) == QLatin1String("2de"))
         return exporteerdocument(laad2de(document), uit, grootte, bereiken, tekensecdvdocument);
+    if (isdiscdocument(document))
+        return exporteerdocument(laaddisc(document), uit, grootte, bereiken, tekenrecurdocument);
     return exporteerdocument(laaddvg(document), uit, grootte, bereiken, tekendvdocument);
 }
 

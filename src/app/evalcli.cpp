@@ -14,6 +14,7 @@
 #include "app/lpcli.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
+#include "app/recurcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -30,7 +31,8 @@ const char* const USAGE =
     "                      [--bytes] [--text] [--typed] [--png BESTAND] FORMULE [X...]\n"
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n"
     "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
-    "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n";
+    "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n"
+    "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n";
 
 struct Options {
     std::string xName = "x";
@@ -162,7 +164,8 @@ int runEvalCli(int argc, char** argv) {
     // mistake, not a formula.
     const Regelantwoord antwoord = vraagvanregel(
         args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed", "--png",
-               "--batch", "--ode", "--ode2", "--start", "--step", "--steps", "--method", "--mode"});
+               "--batch", "--ode", "--ode2", "--start", "--step", "--steps", "--method", "--mode",
+               "--lp", "--no-shadow", "--sequence", "--nmin", "--index", "--terms"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -173,6 +176,7 @@ int runEvalCli(int argc, char** argv) {
     }
     if (isodeopdracht(args)) return runOdeCli(args);
     if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
+    if (isrijopdracht(args)) return runRijCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -3,6 +3,7 @@
 #include "app/analyseopener.h"
 #include "app/dvopener.h"
 #include "app/lpopener.h"
+#include "app/recuropener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttoenameform.h"
@@ -72,6 +73,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_TWEEDEORDE, [](Programma& p, QWidget* ouder) { opensecdv(p, ouder); });
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
+    modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
     for (std::int32_t n : {1004, 2002})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

@@ -8,6 +8,7 @@
 #include "engine/codepage.h"
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/linprog/lpbestanden.h"
+#include "modules/sequences/recurbestanden.h"
 #include "platform/download.h"
 #include "plot/grfbestand.h"
 #include "shell/modulenummers.h"
@@ -85,6 +86,10 @@ void opendocumenten(Programma& p) {
             }
             break;
         }
+        case Documentsoort::Disc:
+            if (leesin(laaddisc(d.pad), d.pad, p.recur, p.recurpad, p.startmeldingen))
+                module = MODULE_RIJEN;
+            break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));
             if (g.ok()) {

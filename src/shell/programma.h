@@ -14,6 +14,7 @@
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
 #include "modules/linprog/lpdocument.h"
+#include "modules/sequences/recurobject.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -74,6 +75,9 @@ class Programma {
     // The linear-programming document: read from a start parameter, or made
     // (the example) when the module opens; freed when the module closes.
     std::unique_ptr<t_lp> lp;
+    // The sequences module's document, and the full name of its file.
+    std::unique_ptr<trecurobject> recur;
+    QString recurpad;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

@@ -120,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--ode y --start 0:1 --steps 100001", "", 2},
         CliCase{"--ode y --start 0:1 --mode y", "", 2}));
 
+// The sequence mode prints a header and one row per index, empty where a
+// term does not exist; lines that define no sequence are an error.
+INSTANTIATE_TEST_SUITE_P(
+    Rijen, EvalCli,
+    ::testing::Values(
+        CliCase{"--sequence 'u(n)=0.3*u(n-1)+4' --sequence 'u(Nmin)=4' --nmin 1 --terms 0:3",
+                "n\tu\n0\t\n1\t4\n2\t5.2\n3\t5.56\n", 0},
+        CliCase{"--sequence 'u(n)=v(n)+1' --sequence 'v(n)=u(n-1)*2' --sequence 'u(0)=1' "
+                "--sequence 'v(0)=0' --terms 1:2",
+                "n\tu\tv\n1\t3\t2\n2\t7\t6\n", 0},
+        CliCase{"--sequence 'x(t)=x(t-1)+a' --sequence 'x(Tmin)=0' --index t --param a=2 "
+                "--terms 2:2",
+                "t\tx\n2\t4\n", 0},
+        CliCase{"--sequence 'u(n)=sqrt(u(n-1)-5)' --sequence 'u(0)=6' --terms 1:2",
+                "n\tu\n1\t1\n2\t\n", 0},
+        CliCase{"--sequence 'u(0)=1' --terms 0:1",
+                "error: Geen correcte vergelijkingen. De berekeningen kunnen niet worden gedaan\n",
+                1},
+        CliCase{"--sequence 'u(n)=1'", "", 2}, CliCase{"--sequence 'u(n)=1' --terms 3:1", "", 2},
+        CliCase{"--sequence 'u(n)=1' --terms 0:1 --nmin -1", "", 2},
+        CliCase{"--sequence 'u(n)=1' --terms 0:1 --index k", "", 2}));
+
 // The default: Runge-Kutta, ten steps of 0.1, stepping in x.
 TEST(EvalCliOde, RungeKuttaVolgtDeSinus) {
     CliRun r = run("--ode2 -y --start 0:0:1");

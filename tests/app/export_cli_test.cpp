@@ -20,6 +20,7 @@
 #include "modules/diffeq/secdvobject.h"
 #include "modules/linprog/lpdocument.h"
 #include "modules/linprog/lptekenen.h"
+#include "modules/sequences/recurbestand.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -264,6 +265,27 @@ TEST_F(ExportCli, DifferentiaalvergelijkingenWordenGetekendZoalsHunVensterOpent)
         QFile::remove(uit);
         QFile::remove(uit2);
     }
+}
+
+// A sequence document is drawn as its window opens it: the terms as
+// markers in their colour, the vertical range taken from the terms.
+TEST_F(ExportCli, RijenWordenGetekend) {
+    auto d = trecurobject::demonstratie();
+    d->weergave[0].kleur = bgrFromRgb(255, 0, 0);
+    const QString bron = pad(QStringLiteral("rij.disc"));
+    schrijf(bron, schrijfdisc(*d));
+    const QString uit = pad(QStringLiteral("rij.png"));
+    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                             QStringLiteral("400x300"), bron});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    const QImage beeld(uit);
+    ASSERT_EQ(beeld.size(), QSize(400, 300));
+    // 25 markers of 7 x 7 pixels and the lines between them.
+    EXPECT_GT(aantalkleur(beeld, qRgb(255, 0, 0)), 25 * 30);
+    schrijf(bron, schrijfdisc(*d).substr(0, 40));
+    const Uitvoer kapot = draai({QStringLiteral("--export"), uit, bron});
+    EXPECT_EQ(kapot.status, 1);
+    EXPECT_TRUE(kapot.fout.contains(QStringLiteral("rijen"))) << kapot.fout.toStdString();
 }
 
 TEST_F(ExportCli, EenKapotteDifferentiaalvergelijkingGeeftGeenBestand) {

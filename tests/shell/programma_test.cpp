@@ -13,6 +13,7 @@
 #include "../support/webserver.h"
 #include "engine/nametable.h"
 #include "modules/linprog/lpdocument.h"
+#include "modules/sequences/recurbestand.h"
 #include "plot/grffile.h"
 #include "shell/instellijst.h"
 #include "shell/modulenummers.h"
@@ -217,6 +218,23 @@ TEST_F(Opstarten, EenDifferentiaalvergelijkingOpentHaarOnderdeel) {
     EXPECT_EQ(q.start.startkeuze, 2002);
     ASSERT_EQ(q.startmeldingen.size(), 1);
     EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("kapot.dvg")));
+    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("beschadigd")));
+}
+
+TEST_F(Opstarten, EenRijenbestandOpentDeRijen) {
+    schrijf(werk.filePath(QStringLiteral("rij.disc")),
+            QByteArray::fromStdString(schrijfdisc(*trecurobject::demonstratie())));
+    schrijf(werk.filePath(QStringLiteral("kapot.disc")), QByteArray("\x1e\0\0\0disc", 8));
+    Programma p = start({QStringLiteral("rij.disc")});
+    ASSERT_TRUE(p.recur);
+    EXPECT_EQ(p.recurpad, werk.filePath(QStringLiteral("rij.disc")));
+    EXPECT_EQ(p.recur->bestandsnaam, "rij.disc");
+    EXPECT_EQ(p.start.startkeuze, MODULE_RIJEN);
+    EXPECT_TRUE(p.recur->volledig());
+
+    Programma q = start({QStringLiteral("kapot.disc")});
+    EXPECT_FALSE(q.recur);
+    ASSERT_EQ(q.startmeldingen.size(), 1);
     EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("beschadigd")));
 }
 

@@ -87,13 +87,31 @@ DiscGelezen leesdisc(std::string_view bytes) {
     return g;
 }
 
+namespace {
+
+// A line as a reader gets it back: its record written and read again. The
+// record keeps the line's code and slots, which depend on how the line was
+// last compiled (alone, or among the sequences of a computation); a reader
+// compiles it again from its text. Writing the line as read makes a saved
+// document save the same bytes again.
+std::unique_ptr<tfunctie> alsgelezen(const tfunctie& lijn) {
+    BinaryWriter w;
+    lijn.Save(w);
+    const std::string record = w.take();
+    BinaryReader r(record);
+    std::unique_ptr<tfunctie> f = tfunctie::Load(r, GRF_VERSIE);
+    return f ? std::move(f) : std::make_unique<tfunctie>(lijn);
+}
+
+} // namespace
+
 std::string schrijfdisc(const trecurobject& d) {
     BinaryWriter w;
     w.int32(DISC_VERSIE);
     tfunctielijst lijst;
     lijst.assen = d.assen();
     for (const auto& l : d.lijnen)
-        lijst.voegtoe(std::make_unique<tfunctie>(*l));
+        lijst.voegtoe(alsgelezen(*l));
     schrijffunctielijst(w, lijst);
     w.int32(d.nmin);
     d.grafieken.schrijfextrafunctie(w);

@@ -2,6 +2,8 @@
 // their defaults, and damaged files refused with one message.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "modules/sequences/recurbestand.h"
@@ -61,6 +63,23 @@ TEST(Recurbestand, RoundTrip) {
     ASSERT_NE(e.termenvan(0), nullptr);
     EXPECT_EQ(rijterm(*e.termenvan(0), 10), rijterm(*d->termenvan(0), 10));
     EXPECT_EQ(schrijfdisc(e), bytes);
+}
+
+TEST(Recurbestand, ASavedDocumentSavesTheSameBytesAgain) {
+    // A file the fuzzer made: one of its lines was compiled otherwise during
+    // a computation than a reader compiles it, and its stored slots differed.
+    std::ifstream in(RECUR_TESTDATA "/tweemaal_bewaard.disc", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    for (const std::string& bron : {bytes, schrijfdisc(*volledig())}) {
+        DiscGelezen eerste = leesdisc(bron);
+        ASSERT_TRUE(eerste.ok()) << eerste.melding;
+        eerste.document->meer(eerste.document->bereikt() + 300);
+        const std::string opgeslagen = schrijfdisc(*eerste.document);
+        DiscGelezen tweede = leesdisc(opgeslagen);
+        ASSERT_TRUE(tweede.ok());
+        EXPECT_EQ(schrijfdisc(*tweede.document), opgeslagen);
+    }
 }
 
 TEST(Recurbestand, EveryTruncationIsRefused) {

@@ -83,6 +83,10 @@ Trecurform::Trecurform(std::unique_ptr<trecurobject>& doc, QString& pad, const Q
 
 Trecurform::~Trecurform() {
     if (fase_) delete fase_;
+    // The table asks its model, which reads the document through this
+    // window, while it is taken down: it goes first, while both still live.
+    delete tabel_;
+    tabel_ = nullptr;
 }
 
 QAction* Trecurform::menuitem(const QString& naam) const {

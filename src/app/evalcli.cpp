@@ -13,6 +13,7 @@
 #include "app/formulapng.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
+#include "app/taylorcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -28,7 +29,8 @@ const char* const USAGE =
     "gebruik: lumetra-eval [--x NAAM] [--y NAAM] [--param NAAM=WAARDE]... [--domain VAN:TOT]\n"
     "                      [--bytes] [--text] [--typed] [--png BESTAND] FORMULE [X...]\n"
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n"
-    "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n";
+    "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
+    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n";
 
 struct Options {
     std::string xName = "x";
@@ -158,9 +160,10 @@ int runEvalCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
-    const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed", "--png",
-               "--batch", "--ode", "--ode2", "--start", "--step", "--steps", "--method", "--mode"});
+    const Regelantwoord antwoord =
+        vraagvanregel(args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed",
+                             "--png", "--batch", "--ode", "--ode2", "--start", "--step", "--steps",
+                             "--method", "--mode", "--taylor", "--about"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -170,6 +173,7 @@ int runEvalCli(int argc, char** argv) {
     case Regelvraag::Geen: break;
     }
     if (isodeopdracht(args)) return runOdeCli(args);
+    if (istayloropdracht(args)) return runTaylorCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -15,6 +15,7 @@
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
 #include "app/recurcli.h"
+#include "app/taylorcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -32,7 +33,8 @@ const char* const USAGE =
     "         lumetra-eval --batch   (regels FORMULE<TAB>X[<TAB>NAAM=WAARDE]... op invoer)\n"
     "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
     "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n"
-    "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n";
+    "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n"
+    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n";
 
 struct Options {
     std::string xName = "x";
@@ -163,9 +165,10 @@ int runEvalCli(int argc, char** argv) {
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
     const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed", "--png",
-               "--batch", "--ode", "--ode2", "--start", "--step", "--steps", "--method", "--mode",
-               "--lp", "--no-shadow", "--sequence", "--nmin", "--index", "--terms"});
+        args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
+               "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
+               "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
+               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -177,6 +180,7 @@ int runEvalCli(int argc, char** argv) {
     if (isodeopdracht(args)) return runOdeCli(args);
     if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
     if (isrijopdracht(args)) return runRijCli(args);
+    if (istayloropdracht(args)) return runTaylorCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -6,6 +6,7 @@
 #include "app/recuropener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/toppervlakteform.h"
+#include "modules/analysis/ttaylorform.h"
 #include "modules/analysis/ttoenameform.h"
 #include "shell/modulenummers.h"
 #include "shell/programma.h"
@@ -15,28 +16,29 @@ namespace lumetra {
 
 namespace {
 
+// An analysis module's window of class Venster on the analysis document.
+template <class Venster>
+void openanalysevenster(Programma& p, Analysemodule module, bool nieuw, QWidget* ouder) {
+    openanalyse(
+        p, module, nieuw,
+        [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
+            return std::make_unique<Venster>(d, profiel, o);
+        },
+        ouder, true);
+}
+
 // The analysis modules by number; `nieuw` when the graph window opens one
 // on its own document. False for a number that is no analysis module here.
 bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* ouder) {
     switch (nummer) {
-    case 1004:
-        openanalyse(
-            p, Analysemodule::Toenamen, nieuw,
-            [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
-                return std::make_unique<TToenameform>(d, profiel, o);
-            },
-            ouder, true);
-        return true;
+    case 1004: openanalysevenster<TToenameform>(p, Analysemodule::Toenamen, nieuw, ouder); break;
     case 2002:
-        openanalyse(
-            p, Analysemodule::Oppervlakten, nieuw,
-            [](tfunctielijst& d, const tinstelobject& profiel, QWidget* o) {
-                return std::make_unique<Toppervlakteform>(d, profiel, o);
-            },
-            ouder, true);
-        return true;
+        openanalysevenster<Toppervlakteform>(p, Analysemodule::Oppervlakten, nieuw, ouder);
+        break;
+    case 2004: openanalysevenster<Ttaylorform>(p, Analysemodule::Taylor, nieuw, ouder); break;
     default: return false;
     }
+    return true;
 }
 
 // "Grafieken tekenen" on the program's graph document.
@@ -74,7 +76,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
-    for (std::int32_t n : {1004, 2002})
+    for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }

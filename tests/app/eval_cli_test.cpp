@@ -142,6 +142,62 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--sequence 'u(n)=1' --terms 0:1 --nmin -1", "", 2},
         CliCase{"--sequence 'u(n)=1' --terms 0:1 --index k", "", 2}));
 
+// The Taylor mode: K, the coefficient and the derivative per line; a
+// series that can't be computed is one "undefined".
+INSTANTIATE_TEST_SUITE_P(
+    Taylor, EvalCli,
+    ::testing::Values(CliCase{"--taylor 2 --about 4 'sqrt(x)'",
+                              "0\t2\t2\n1\t0.25\t0.25\n2\t-0.015625\t-0.03125\n", 0},
+                      CliCase{"--taylor 3 'x^3'", "0\t0\t0\n1\t0\t0\n2\t0\t0\n3\t1\t6\n", 0},
+                      CliCase{"--x t --taylor 1 --about 2 't^2'", "0\t4\t4\n1\t4\t4\n", 0},
+                      CliCase{"--taylor 0 --about -2 'abs(x)'", "0\t2\t2\n", 0},
+                      CliCase{"--taylor 4 --about 0 'ln(x)'", "undefined\n", 0},
+                      CliCase{"--taylor 2 'x^(1/2)' --about 4", "undefined\n", 0},
+                      CliCase{"--taylor 2 'x+)'", "error: dit symbool wordt niet verwacht: )\n", 1},
+                      CliCase{"--taylor 2 'a x'", "error: parameters niet toegestaan\n", 1},
+                      CliCase{"--taylor 33 x", "", 2}, CliCase{"--taylor -1 x", "", 2},
+                      CliCase{"--taylor 2", "", 2}, CliCase{"--taylor x", "", 2},
+                      CliCase{"--taylor 2 --about nix x", "", 2},
+                      CliCase{"--taylor 2 x x", "", 2}));
+
+// A cut series: sqrt close to 0 overflows after a few coefficients, and the
+// lines past its end say so.
+TEST(EvalCliTaylor, VoorbijEenAfgekapteReeks) {
+    CliRun r = run("--taylor 8 --about 1e-20 'sqrt(x)'");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream regels(r.out);
+    std::string regel;
+    int k = 0, gedefinieerd = 0;
+    while (std::getline(regels, regel)) {
+        const std::string begin = std::to_string(k) + "\t";
+        ASSERT_EQ(regel.compare(0, begin.size(), begin), 0) << regel;
+        if (regel == begin + "undefined") {
+            EXPECT_GT(gedefinieerd, 2);
+        } else {
+            EXPECT_EQ(gedefinieerd, k) << "a coefficient after the cut: " << regel;
+            ++gedefinieerd;
+        }
+        ++k;
+    }
+    EXPECT_EQ(k, 9);
+    EXPECT_LT(gedefinieerd, 9);
+}
+
+// sin(x)/x about 0: the derivatives 1, 0, -1/3, 0, 1/5.
+TEST(EvalCliTaylor, SinusGedeeldDoorX) {
+    CliRun r = run("--taylor 4 'sin(x)/x'");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream regels(r.out);
+    const double afgeleiden[] = {1, 0, -1.0 / 3, 0, 0.2};
+    for (int k = 0; k < 5; ++k) {
+        int kk = -1;
+        double c = 0, d = 0;
+        ASSERT_TRUE(regels >> kk >> c >> d) << r.out;
+        EXPECT_EQ(kk, k);
+        EXPECT_NEAR(d, afgeleiden[k], 1e-15);
+    }
+}
+
 // The default: Runge-Kutta, ten steps of 0.1, stepping in x.
 TEST(EvalCliOde, RungeKuttaVolgtDeSinus) {
     CliRun r = run("--ode2 -y --start 0:0:1");

@@ -1,10 +1,16 @@
 #include "modules/analysis/analysebasis.h"
 
+#include <QSize>
+
+#include <algorithm>
+
 #include "editor/tformule.h"
 #include "graphwin/asopties.h"
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "modules/frame/analysedocument.h"
+#include "platform/canvas.h"
+#include "plot/grafiektekenen.h"
 #include "shell/instelobject.h"
 
 namespace lumetra {
@@ -48,6 +54,34 @@ bool wijzigassen(tfunctielijst& doc, const tinstelobject& profiel, QWidget* oude
             doc.verwijder(i);
     doc.registreer();
     return true;
+}
+
+Tekenbereik tekenassenenf(tfunctielijst& doc, const tinstelobject& profiel, QPainter& p, QSize maat,
+                          const Venster& v) {
+    Canvas c(p);
+    // Only the axes: f is drawn here in its own colour.
+    Tekenpasopties opties;
+    opties.items = [](int) { return false; };
+    opties.textboxen = false;
+    const Tekenpasresultaat r = tekenpas(doc, c, maat, v, opties);
+    c.setPen({bgr::black, 1, PenStyle::Solid});
+    c.setBrushStyle(BrushStyle::Clear);
+    c.rectangle(0, 0, maat.width(), maat.height());
+    Tekenbereik b;
+    b.W = maat.width();
+    b.H = maat.height();
+    b.xmin = r.venster.xmin;
+    b.xmax = r.venster.xmax;
+    b.ymin = r.venster.ymin;
+    b.ymax = r.venster.ymax;
+    b.xlog = r.venster.xlog;
+    b.ylog = r.venster.ylog;
+    b.afbeelding = r.stelsel.afbeelding;
+    if (const tfunctie* f = analysef(doc)) {
+        c.setPenWidth(std::clamp(profiel.diktegrafiek, MIN_GRAFIEKDIKTE, MAX_GRAFIEKDIKTE));
+        plotfunctie(*f, b, kleurenpalet[0], c, doc.functies());
+    }
+    return b;
 }
 
 } // namespace lumetra

@@ -6,7 +6,10 @@
 
 #include "modules/frame/leesformule.h"
 #include "plot/functielijst.h"
+#include "plot/grafiek.h"
 
+class QPainter;
+class QSize;
 class QWidget;
 
 namespace lumetra {
@@ -27,5 +30,12 @@ std::unique_ptr<tfunctie> vraagvoorschrift(const tfunctielijst& doc, const tinst
 // The axes dialog on the document's axes. True when they changed; when the
 // names changed and the user agreed, every formula in the old names is gone.
 bool wijzigassen(tfunctielijst& doc, const tinstelobject& profiel, QWidget* ouder);
+
+// The picture of an analysis module before its own drawing: the axes of the
+// document for the view (none of its items), a black frame, and the graph
+// of the function under study in blue with the profile's line width. The
+// view as drawn and its mapping come back.
+Tekenbereik tekenassenenf(tfunctielijst& doc, const tinstelobject& profiel, QPainter& p, QSize maat,
+                          const Venster& v);
 
 } // namespace lumetra

@@ -373,33 +373,8 @@ void Toppervlakteform::tekenf() {
 }
 
 schermafbeelding Toppervlakteform::teken(QPainter& p, QSize maat, const Venster& v) {
-    const int W = maat.width(), H = maat.height();
-    const int dikte = std::clamp(profiel_.diktegrafiek, MIN_GRAFIEKDIKTE, MAX_GRAFIEKDIKTE);
-    {
-        Canvas c(p);
-        // Only the axes: f and F are drawn here in their own colours.
-        Tekenpasopties opties;
-        opties.items = [](int) { return false; };
-        opties.textboxen = false;
-        const Tekenpasresultaat r = tekenpas(doc_, c, maat, v, opties);
-        c.setPen({bgr::black, 1, PenStyle::Solid});
-        c.setBrushStyle(BrushStyle::Clear);
-        c.rectangle(0, 0, W, H);
-        bereik_.W = W;
-        bereik_.H = H;
-        bereik_.xmin = r.venster.xmin;
-        bereik_.xmax = r.venster.xmax;
-        bereik_.ymin = r.venster.ymin;
-        bereik_.ymax = r.venster.ymax;
-        bereik_.xlog = r.venster.xlog;
-        bereik_.ylog = r.venster.ylog;
-        bereik_.afbeelding = r.stelsel.afbeelding;
-        basis_ = basislijn(bereik_.afbeelding, bereik_.ymin, bereik_.ymax, H);
-        if (const tfunctie* f = analysef(doc_)) {
-            c.setPenWidth(dikte);
-            plotfunctie(*f, bereik_, kleurenpalet[0], c, doc_.functies());
-        }
-    }
+    bereik_ = tekenassenenf(doc_, profiel_, p, maat, v);
+    basis_ = basislijn(bereik_.afbeelding, bereik_.ymin, bereik_.ymax, maat.height());
     if (tab() == OPPFUNCTIE) tekenprimitieve(p, begin_->value());
     return bereik_.afbeelding;
 }

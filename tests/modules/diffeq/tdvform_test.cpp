@@ -24,6 +24,7 @@
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "modules/diffeq/dvbestanden.h"
+#include "modules/diffeq/dvloop.h"
 #include "modules/diffeq/tdefdvform.h"
 #include "modules/frame/loopknoppen.h"
 #include "modules/frame/modulebeeld.h"
@@ -33,6 +34,7 @@
 #include "shell/instelobject.h"
 #include "support/knophints.h"
 #include "support/modaalscript.h"
+#include "support/timers.h"
 
 using namespace lumetra;
 
@@ -104,15 +106,22 @@ class Dvvenster : public ::testing::Test {
         w->loop().zetsnelheid(snelheid);
         w->loop().knop("Start")->trigger();
     }
+    // One tick or idle moment of the run, fired by the test.
+    bool tik() { return test::vuur(w->loop().timer()) || test::vuur(w->loop().rusttimer()); }
     void loopuit(int snelheid) {
         start(snelheid);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !bezig(); }, 20000));
-        QTest::qWait(20);
+        for (int i = 0; i <= MAX_DVSTAPPEN && bezig(); ++i)
+            if (!tik()) break;
+        ASSERT_FALSE(bezig());
+        // What the end of the run posted (a message after it) comes now.
+        QCoreApplication::processEvents();
     }
     // A run at Snel stopped with Esc after at least n steps.
     void loopstappen(int n) {
         start(SNELHEID_SNEL);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stappen() >= n; }, 10000));
+        for (int i = 0; i <= MAX_DVSTAPPEN && stappen() < n && bezig(); ++i)
+            if (!tik()) break;
+        ASSERT_GE(stappen(), n);
         QTest::keyClick(w->beeld(), Qt::Key_Escape);
         ASSERT_FALSE(bezig());
     }
@@ -213,8 +222,10 @@ TEST_F(Dvvenster, EenMisluktestapMeldtNaHetEindeEnDeTimerStaatStil) {
     int tijdens = -1;
     tijdensmelding = [&] {
         tijdens = stappen();
-        // The box stays open a while; no tick may reach the run.
-        QTest::qWait(80);
+        // While the box is open no tick may reach the run: its timers are
+        // off, and events handled meanwhile change nothing.
+        EXPECT_FALSE(tik());
+        QCoreApplication::processEvents();
         EXPECT_EQ(stappen(), tijdens);
         EXPECT_FALSE(bezig());
     };
@@ -230,12 +241,12 @@ TEST_F(Dvvenster, StapVoorStapEenStapPerDoorgaan) {
     open();
     w->zetbeginpunt(-4, 0.01L);
     start(SNELHEID_STAP);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(stappen(), 1);
     EXPECT_EQ(w->loop().knop("Doorgaan")->text(), QStringLiteral("volgende"));
     w->loop().knop("Doorgaan")->trigger();
     QTest::keyClick(w->beeld(), Qt::Key_Space);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(stappen(), 3);
     QTest::keyClick(w->beeld(), Qt::Key_Escape);
     EXPECT_FALSE(bezig());

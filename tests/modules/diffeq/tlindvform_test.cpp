@@ -18,6 +18,7 @@
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "modules/diffeq/dvbestanden.h"
+#include "modules/diffeq/dvloop.h"
 #include "modules/diffeq/lindvvlak.h"
 #include "modules/diffeq/taslindvform.h"
 #include "modules/diffeq/tdeflindvform.h"
@@ -27,6 +28,7 @@
 #include "shell/instelobject.h"
 #include "support/knophints.h"
 #include "support/modaalscript.h"
+#include "support/timers.h"
 
 using namespace lumetra;
 
@@ -69,8 +71,11 @@ class Sdvvenster : public ::testing::Test {
     void loopuit() {
         w->loop().zetsnelheid(SNELHEID_SNEL);
         w->loop().knop("Start")->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !bezig(); }, 20000));
-        QTest::qWait(20);
+        // Every tick and idle moment fired by the test, as many as a run may take.
+        for (int i = 0; i <= MAX_DVSTAPPEN && bezig(); ++i)
+            if (!test::vuur(w->loop().timer()) && !test::vuur(w->loop().rusttimer())) break;
+        ASSERT_FALSE(bezig());
+        QCoreApplication::processEvents();
     }
     void zetsysteem(const char* f, const char* g) {
         doc->f = std::make_unique<tfunctie>(f);
@@ -145,8 +150,7 @@ TEST_F(Sdvvenster, BeginpuntZonderAfgeleideEnEenMisluktestap) {
     zetsysteem("1", "1/(x-0.5)");
     w->prepareform();
     loopuit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !meldingen.empty(); }, 2000));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_EQ(meldingen, std::vector<QString>{QStringLiteral("Afgeleide bestaat niet")});
 }
 

@@ -57,9 +57,26 @@ const extended POINTS[] = {0.0L,
                            Limits::infinity(),
                            -Limits::infinity()};
 
-// An area sums up to ten million strips by design, so formulas with one are
-// evaluated at fewer points, or every slow input would look like a hang.
-constexpr std::size_t HEAVY_POINTS = 3;
+// Every input is evaluated at a few of these points, one parameter set and a
+// few cut-off lengths of its code, chosen by a hash of the input: a mutation
+// changes the choice, so over a run every formula shape meets every point,
+// while one input stays cheap enough for the fuzzer to try thousands a
+// second. Evaluating each input everywhere made it test a tenth as many.
+constexpr std::size_t PROBES = 4;
+
+struct Probes {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+
+    explicit Probes(std::string_view input) {
+        for (unsigned char c : input)
+            hash = (hash ^ c) * 16777619u;
+    }
+    // The k-th of the PROBES choices among n.
+    std::size_t pick(std::size_t k, std::size_t n) const {
+        const std::uint32_t mixed = (hash >> (8 * (k % 4))) ^ (hash * (2 * k + 1));
+        return n == 0 ? 0 : mixed % n;
+    }
+};
 
 // Parameter i takes entry i % 4 of a set: ordinary values, zeros of both
 // signs, and values that overflow or underflow as soon as they are squared.
@@ -235,31 +252,22 @@ void checkBoth(const Compiled& c, extended x, bool fromText, std::string_view in
         fail("the translated form and the byte code disagree", input);
 }
 
-bool hasArea(const Compiled& c) {
-    return c.code().find(static_cast<char>(lumetra::OP_AREA)) != std::string::npos;
-}
-
 void evaluateCompiled(CompileResult& r, std::string_view input) {
-    const bool heavy = hasArea(r.compiled);
-    const std::size_t points = heavy ? HEAVY_POINTS : std::size(POINTS);
-    // The sets differ only in the parameters: without any, one says it all.
-    const std::size_t sets = heavy || r.parameters.empty() ? 1 : std::size(PARAMETER_SETS);
+    const Probes probes(input);
+    const std::size_t set = probes.pick(0, std::size(PARAMETER_SETS));
+    for (std::size_t i = 0; i < r.parameters.size(); ++i)
+        r.compiled.slots[i + 1] = PARAMETER_SETS[set][i % 4];
     selfCode = &r.compiled;
-    for (std::size_t s = 0; s < sets; ++s) {
-        for (std::size_t i = 0; i < r.parameters.size(); ++i)
-            r.compiled.slots[i + 1] = PARAMETER_SETS[s][i % 4];
-        for (std::size_t p = 0; p < points; ++p) {
-            checkBoth(r.compiled, POINTS[p], true, input);
-        }
-    }
-    if (heavy) return;
+    for (std::size_t k = 0; k < PROBES; ++k)
+        checkBoth(r.compiled, POINTS[probes.pick(k, std::size(POINTS))], true, input);
 
     // Code cut short, and a slot table one short, as a truncated file would
     // give: the evaluator must notice rather than read past the end.
     Compiled damaged = r.compiled;
     selfCode = &damaged;
-    for (std::size_t cut = 0; cut < r.compiled.code().size(); ++cut) {
-        damaged.setCode(r.compiled.code().substr(0, cut));
+    const std::size_t length = r.compiled.code().size();
+    for (std::size_t k = 0; k < PROBES && k < length; ++k) {
+        damaged.setCode(r.compiled.code().substr(0, probes.pick(k + 1, length)));
         checkBoth(damaged, 0.7L, false, input);
     }
     if (!r.compiled.slots.empty()) {
@@ -333,11 +341,10 @@ Compiled forgeCompiled(std::string_view data) {
 
 void fuzzStoredCode(std::string_view data) {
     const Compiled c = forgeCompiled(data);
+    const Probes probes(data);
     selfCode = &c;
-    const std::size_t points = hasArea(c) ? HEAVY_POINTS : std::size(POINTS);
-    for (std::size_t p = 0; p < points; ++p) {
-        checkBoth(c, POINTS[p], false, data);
-    }
+    for (std::size_t k = 0; k < PROBES; ++k)
+        checkBoth(c, POINTS[probes.pick(k, std::size(POINTS))], false, data);
     selfCode = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -29,17 +30,22 @@ std::string_view trim(std::string_view s) {
 }
 
 // Lower case of a Windows-1252 byte: ASCII, the Latin-1 capitals and the four
-// capitals the code page adds in 0x80..0x9F.
-unsigned char foldByte(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A: return 0x9A; // Š
-    case 0x8C: return 0x9C; // Œ
-    case 0x8E: return 0x9E; // Ž
-    case 0x9F: return 0xFF; // Ÿ
-    default: return c;
+// capitals the code page adds in 0x80..0x9F. Every key of every lookup passes
+// through it byte by byte, so it is a table made once at compile time.
+constexpr std::array<unsigned char, 256> FOLD = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        int f = c;
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) f = c + 0x20;
+        if (c == 0x8A || c == 0x8C || c == 0x8E) f = c + 0x10; // Š Œ Ž
+        if (c == 0x9F) f = 0xFF;                               // Ÿ
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(f);
     }
+    return t;
+}();
+
+unsigned char foldByte(unsigned char c) {
+    return FOLD[c];
 }
 
 std::string fold(std::string_view s) {

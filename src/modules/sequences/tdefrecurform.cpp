@@ -19,6 +19,7 @@
 #include "editor/tformule.h"
 #include "modules/diffeq/dvbestandkeuze.h"
 #include "modules/sequences/recurbestanden.h"
+#include "modules/sequences/regelbeeld.h"
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "shell/help.h"
@@ -246,9 +247,16 @@ void Tdefrecurform::herlees() {
 void Tdefrecurform::toonlijst() {
     bezig_ = true;
     lijst_->clear();
+    lijst_->setIconSize(QSize());
     const auto& regels = doc_->lezing().regels;
     for (std::size_t i = 0; i < doc_->lijnen.size(); ++i) {
-        auto* item = new QListWidgetItem(fromCp1252(doc_->lijnen[i]->LinearText()), lijst_);
+        auto* item = new QListWidgetItem(lijst_);
+        const tfunctie& lijn = *doc_->lijnen[i];
+        zetregelbeeld(item,
+                      lijn.LinearText().empty()
+                          ? QImage()
+                          : regelbeeld(lijn, lijst_->font(), devicePixelRatioF()),
+                      fromCp1252(lijn.LinearText()));
         if (i < regels.size() && regels[i].soort == Regelsoort::Ongeldig) {
             item->setForeground(Qt::red);
             item->setToolTip(fromCp1252(regels[i].melding));

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numbertext.h"
+#include "graphwin/asopties.h"
 #include "graphwin/knoppictogrammen.h"
+#include "graphwin/tasinstelform.h"
 #include "modules/frame/modulebeeld.h"
 #include "modules/sequences/recurtekenen.h"
 
@@ -43,6 +46,7 @@ TrecurfaseForm::TrecurfaseForm(const tinstelobject& profiel, QWidget* parent)
         a->setIcon(knoppictogram(beeld));
         return a;
     };
+    pictogram(Knoppictogram::AssenInstellen, QStringLiteral("Assen"), [this] { assenclick(); });
     pictogram(Knoppictogram::Inzoomen, QStringLiteral("Inzoomen"), [this] { beeld_->inzoomen(); });
     pictogram(Knoppictogram::Uitzoomen, QStringLiteral("Uitzoomen"),
               [this] { beeld_->uitzoomen(); });
@@ -81,13 +85,29 @@ void TrecurfaseForm::origineel() {
     beeld_->zetvenster(fasevenster(*doc_, h_, v_));
 }
 
+void TrecurfaseForm::assenclick() {
+    if (!doc_ || timer_.isActive()) return;
+    const Venster v = beeld_->venster();
+    assen_.xmin = v.xmin, assen_.xmax = v.xmax, assen_.ymin = v.ymin, assen_.ymax = v.ymax;
+    assen_.xmintekst = algemeengetal(v.xmin), assen_.xmaxtekst = algemeengetal(v.xmax);
+    assen_.ymintekst = algemeengetal(v.ymin), assen_.ymaxtekst = algemeengetal(v.ymax);
+    auto naam = [this](std::size_t w) {
+        return w < doc_->weergave.size() ? doc_->weergave[w].naam : std::string();
+    };
+    assen_.xnaam = naam(h_), assen_.ynaam = naam(v_);
+    Asopties opties;
+    opties.namenknop = false;
+    if (!assenInstellen(assen_, opties, this).geaccepteerd) return;
+    beeld_->zetvenster(assen_.venster());
+}
+
 void TrecurfaseForm::herteken() {
     if (!timer_.isActive()) tot_ = laatste();
     beeld_->herteken();
 }
 
 void TrecurfaseForm::animatie(bool aan) {
-    for (const char* naam : {"Inzoomen", "Uitzoomen", "Origineel"})
+    for (const char* naam : {"Assen", "Inzoomen", "Uitzoomen", "Origineel"})
         if (QAction* a = knop(QString::fromLatin1(naam))) a->setEnabled(!aan);
     if (!aan || !doc_) {
         timer_.stop();

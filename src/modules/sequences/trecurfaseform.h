@@ -1,7 +1,7 @@
 #pragma once
 // "Fase diagram" (`TrecurfaseForm`): one sequence plotted against another,
-// the points (h(i), v(i)) from Nmin on, in its own view with zoom, dragging
-// and "Origineel", and the "Animatie" that adds one index per timer tick.
+// the points (h(i), v(i)) from Nmin on, in its own view with the axes
+// dialog, zoom, dragging and "Origineel", and the "Animatie" that adds one index per timer tick.
 // Kept on top of the sequence window, which closes it.
 #include <QTimer>
 
@@ -9,6 +9,7 @@
 
 #include "modules/frame/tshoweditform.h"
 #include "modules/sequences/recurobject.h"
+#include "plot/assen.h"
 
 namespace lumetra {
 
@@ -33,6 +34,9 @@ class TrecurfaseForm : public TshoweditForm {
     std::int64_t tot() const { return tot_; }
     std::int64_t laatste() const;
     void origineel();
+    // "Assen": the view in the axes dialog; the diagram's own, not stored.
+    void assenclick();
+    const t_assen& assen() const { return assen_; }
 
     QImage afbeelding() const override;
 
@@ -46,6 +50,7 @@ class TrecurfaseForm : public TshoweditForm {
     trecurobject* doc_ = nullptr;
     std::size_t h_ = 0, v_ = 1;
     std::int64_t tot_ = 0;
+    t_assen assen_;
 };
 
 } // namespace lumetra

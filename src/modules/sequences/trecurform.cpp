@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include "modules/frame/modulebeeld.h"
 #include "modules/sequences/recurbestanden.h"
 #include "modules/sequences/recurtekenen.h"
+#include "modules/sequences/regelbeeld.h"
 #include "modules/sequences/tdefrecurform.h"
 #include "modules/sequences/termenmodel.h"
 #include "modules/sequences/trecurfaseform.h"
@@ -51,13 +53,23 @@ QColor qkleur(BgrColor c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-QIcon markerpictogram(const textrafun& t) {
-    QImage beeld(14, 14, QImage::Format_ARGB32);
-    beeld.fill(Qt::transparent);
+// A legend row's picture: the sequence's marker, then its rule as a formula.
+QImage legendabeeld(const textrafun& t, const QImage& formule) {
+    constexpr int MARKER = 14, RUIMTE = 6;
+    const qreal r = formule.isNull() ? 1.0 : formule.devicePixelRatio();
+    const QSize f = formule.isNull() ? QSize() : (QSizeF(formule.size()) / r).toSize();
+    QImage beeld((QSizeF(MARKER + RUIMTE + f.width(), std::max(MARKER, f.height())) * r).toSize(),
+                 QImage::Format_ARGB32);
+    beeld.setDevicePixelRatio(r);
+    beeld.fill(Qt::white);
     QPainter p(&beeld);
-    Canvas c(p);
-    tekenmarker(c, t.markersoort, 7, 7, 5, t.kleur);
-    return QIcon(QPixmap::fromImage(beeld));
+    const int midden = std::max(MARKER, f.height()) / 2;
+    {
+        Canvas c(p);
+        tekenmarker(c, t.markersoort, MARKER / 2, midden, 5, t.kleur);
+    }
+    if (!formule.isNull()) p.drawImage(QPoint(MARKER + RUIMTE, midden - f.height() / 2), formule);
+    return beeld;
 }
 
 } // namespace
@@ -159,6 +171,12 @@ void Trecurform::maakpaneel() {
     beeld_->setObjectName(QStringLiteral("beeld"));
     beeld_->setMinimumSize(300, 200);
     links->addWidget(beeld_, 1);
+    melding_ = new QLabel(midden);
+    melding_->setObjectName(QStringLiteral("melding"));
+    melding_->setWordWrap(true);
+    melding_->setStyleSheet(QStringLiteral("color: #c00000"));
+    melding_->hide();
+    links->addWidget(melding_);
     schuifruimte_ = new QVBoxLayout;
     links->addLayout(schuifruimte_);
     rij->addLayout(links, 1);
@@ -201,6 +219,7 @@ void Trecurform::maakpaneel() {
 void Trecurform::prepareform() {
     zetbestand(pad_);
     beeld_->zetvenster(recurvenster(*doc_));
+    toonberekening();
     toonlegenda();
     model_->vernieuw();
     vernieuwschuiven();
@@ -212,20 +231,24 @@ void Trecurform::toonlegenda() {
     legendabezig_ = true;
     legenda_->clear();
     const auto& regels = doc_->lezing().regels;
+    legenda_->setIconSize(QSize());
     for (std::size_t w = 0; w < doc_->weergave.size(); ++w) {
         const textrafun& t = doc_->weergave[w];
         QString tekst = fromCp1252(t.naam);
+        QImage formule;
         const int rij = doc_->rijnummer(w);
         for (std::size_t l = 0; l < regels.size() && l < doc_->lijnen.size(); ++l)
             if (regels[l].index == ALGEMENEREGEL && regels[l].rij == rij &&
                 regels[l].soort != Regelsoort::Leeg) {
                 tekst = fromCp1252(doc_->lijnen[l]->LinearText());
+                formule = regelbeeld(*doc_->lijnen[l], legenda_->font(), devicePixelRatioF());
                 break;
             }
-        auto* it = new QListWidgetItem(markerpictogram(t), tekst, legenda_);
+        auto* it = new QListWidgetItem(legenda_);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         it->setCheckState(t.tonen ? Qt::Checked : Qt::Unchecked);
         it->setForeground(qkleur(t.kleur));
+        zetregelbeeld(it, legendabeeld(t, formule), tekst);
     }
     legendabezig_ = false;
 }
@@ -420,7 +443,18 @@ void Trecurform::tabelbewogen() {
 }
 
 void Trecurform::rebuildscherm() {
+    toonberekening();
     beeld_->herteken();
+}
+
+void Trecurform::toonberekening() {
+    const bool onvolledig = doc_->beginonvolledig();
+    melding_->setVisible(onvolledig);
+    if (!onvolledig) return;
+    melding_->setText(QStringLiteral("De beginwaarden zijn niet volledig: bij %1 = %2 heeft niet "
+                                     "elke rij een term, dus alleen de beginwaarden zijn berekend.")
+                          .arg(doc_->tindex ? QStringLiteral("t") : QStringLiteral("n"))
+                          .arg(doc_->regelstart()));
 }
 
 QImage Trecurform::afbeelding() const {

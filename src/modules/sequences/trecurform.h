@@ -14,6 +14,7 @@
 #include "modules/sequences/recurobject.h"
 #include "modules/sequences/trecurfaseform.h"
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -39,6 +40,9 @@ class Trecurform : public TshoweditForm {
     QTableView* tabel() const { return tabel_; }
     Termenmodel* termenmodel() const { return model_; }
     QMenu* fasemenu() const { return fasemenu_; }
+    // The line under the picture that says why no terms beyond the start
+    // values could be computed; hidden when they could.
+    QLabel* meldingslabel() const { return melding_; }
     TrecurfaseForm* fasevenster() const { return fase_; }
     const std::vector<QPointer<TFrame1>>& schuiven() const { return schuiven_; }
     QAction* menuitem(const QString& naam) const;
@@ -76,12 +80,14 @@ class Trecurform : public TshoweditForm {
     void assenclick();
     void tabelbewogen();
     void nagewijzigd();
+    void toonberekening();
 
     std::unique_ptr<trecurobject>& doc_;
     QString& pad_;
     QString map_;
     const tinstelobject& profiel_;
     Modulebeeld* beeld_ = nullptr;
+    QLabel* melding_ = nullptr;
     QListWidget* legenda_ = nullptr;
     QTableView* tabel_ = nullptr;
     Termenmodel* model_ = nullptr;

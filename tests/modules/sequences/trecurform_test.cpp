@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/formulamodel.h"
 #include "editor/tformule.h"
+#include "graphwin/asdialogen_test_util.h"
+#include "graphwin/tasinstelform.h"
 #include "modules/frame/modulebeeld.h"
 #include "modules/sequences/recurbestanden.h"
 #include "modules/sequences/recurtekenen.h"
@@ -25,6 +30,7 @@
 #include "modules/sequences/termenmodel.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/modaalscript.h"
 #include "support/timers.h"
 
 using namespace lumetra;
@@ -40,6 +46,17 @@ std::unique_ptr<trecurobject> document(const std::vector<std::string>& regels, i
     d->ontleed();
     d->bereken();
     return d;
+}
+
+// A line as a pupil types it in the formula editor, with its drawn tree.
+std::unique_ptr<tfunctie> getypt(std::string_view toetsen) {
+    std::unique_ptr<teditnode> boom;
+    FormuleModel model(&boom);
+    std::string fout;
+    EXPECT_TRUE(typToetsen(model, toetsen, fout)) << fout;
+    auto f = std::make_unique<tfunctie>(lineairetekst(boom.get()));
+    f->boom = std::move(boom);
+    return f;
 }
 
 // The length of the run of pixels of colour `kleur` through (x, y) along a
@@ -150,6 +167,47 @@ TEST_F(Recurvenster, ScrollingPastTheLastRowExtendsTheTerms) {
     EXPECT_EQ(w->termenmodel()->rowCount(), 2);
 }
 
+TEST_F(Recurvenster, LegendAndDialogDrawTheLinesAsFormulas) {
+    auto d = document({"u(n)=u(n-1)/2", "u(0)=1", "v(n)=v(n-1)+1", "v(0)=0"});
+    d->lijnen[0] = getypt("u(n)={Ctrl+B}u(n-1){Down}2");
+    const QString regel = QString::fromStdString(d->lijnen[0]->LinearText());
+    d->ontleed();
+    d->bereken();
+    open(std::move(d));
+    ASSERT_EQ(w->legenda()->count(), 2);
+    auto hoogte = [](const QListWidgetItem* it) {
+        const QList<QSize> maten = it->icon().availableSizes();
+        return maten.isEmpty() ? 0 : maten.front().height();
+    };
+    for (int r = 0; r < 2; ++r) {
+        const QListWidgetItem* it = w->legenda()->item(r);
+        EXPECT_TRUE(it->text().isEmpty());
+        EXPECT_FALSE(it->icon().isNull());
+        EXPECT_EQ(it->checkState(), Qt::Checked);
+    }
+    EXPECT_EQ(w->legenda()->item(0)->toolTip(), regel);
+    // The fraction is drawn with its bar: the row stands higher than the plain line's.
+    EXPECT_GT(hoogte(w->legenda()->item(0)), hoogte(w->legenda()->item(1)));
+
+    Tdefrecurform dialoog(*doc, QString(), profiel);
+    auto* lijst = dialoog.findChild<QListWidget*>("lijnen");
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_GE(lijst->count(), 4);
+    EXPECT_EQ(lijst->item(0)->toolTip(), regel);
+    EXPECT_FALSE(lijst->item(0)->icon().isNull());
+    EXPECT_GT(hoogte(lijst->item(0)), hoogte(lijst->item(1)));
+}
+
+TEST_F(Recurvenster, IncompleteStartValuesAreSaidUnderThePicture) {
+    open(document({"u(n)=u(n-1)+v(n-1)", "v(n)=v(n-1)*2", "u(0)=1"}));
+    ASSERT_TRUE(doc->beginonvolledig());
+    EXPECT_FALSE(w->meldingslabel()->isHidden());
+    EXPECT_TRUE(w->meldingslabel()->text().contains("n = 0"))
+        << w->meldingslabel()->text().toStdString();
+    open(document({"u(n)=u(n-1)+1", "u(0)=1"}));
+    EXPECT_TRUE(w->meldingslabel()->isHidden());
+}
+
 TEST_F(Recurvenster, PhaseMenuWithOneSequence) {
     open(document({"u(n)=u(n-1)/2", "u(0)=1"}));
     const QList<QAction*> a = w->fasemenu()->actions();
@@ -175,6 +233,7 @@ TEST_F(Recurvenster, PhaseMenuAndAnimationWithTwoSequences) {
     EXPECT_EQ(f->tot(), 1);
     EXPECT_EQ(f->timer().interval(), faseinterval(M));
     EXPECT_FALSE(f->knop("Origineel")->isEnabled());
+    EXPECT_FALSE(f->knop("Assen")->isEnabled());
     int tikken = 0;
     while (test::vuur(f->timer()))
         ++tikken;
@@ -189,6 +248,19 @@ TEST_F(Recurvenster, PhaseMenuAndAnimationWithTwoSequences) {
         for (int x = 0; x < beeld.width() && !rood; ++x)
             rood = beeld.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_TRUE(rood);
+    // The diagram's own axes dialog sets its view, named after the two sequences.
+    test::Modaalscript script;
+    script.dan<Tasinstelform>([](Tasinstelform* d) {
+        test::vul(d, "links", "-1");
+        test::vind<QPushButton>(d, "ok")->click();
+    });
+    f->knop("Assen")->trigger();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_EQ(f->beeld()->venster().xmin, -1);
+    EXPECT_EQ(f->assen().xnaam, "u");
+    EXPECT_EQ(f->assen().ynaam, "v");
+    f->origineel();
+    EXPECT_NE(f->beeld()->venster().xmin, -1);
     w->close();
     EXPECT_FALSE(f->isVisible());
 }

@@ -143,4 +143,9 @@ std::string schrijfdisc(const trecurobject& d) {
     return w.take();
 }
 
+std::unique_ptr<trecurobject> discofdemonstratie(std::string_view bytes) {
+    DiscGelezen g = leesdisc(bytes);
+    return g.ok() ? std::move(g.document) : trecurobject::demonstratie();
+}
+
 } // namespace lumetra

@@ -24,6 +24,9 @@ struct DiscGelezen {
 };
 
 DiscGelezen leesdisc(std::string_view bytes);
+// A document handed over as bytes (by a lesson): the demonstration document
+// when they can't be read, so the module always opens on something to show.
+std::unique_ptr<trecurobject> discofdemonstratie(std::string_view bytes);
 std::string schrijfdisc(const trecurobject& doc);
 
 } // namespace lumetra

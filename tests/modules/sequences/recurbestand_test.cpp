@@ -123,3 +123,17 @@ TEST(Recurbestand, OldVersionsTakeDefaults) {
     ASSERT_TRUE(g.ok()) << g.melding;
     EXPECT_TRUE(g.document->fasepunten);
 }
+
+TEST(Recurbestand, HandedOverBytesFallBackToTheDemonstration) {
+    const std::string goed = schrijfdisc(*volledig());
+    for (const std::string& slecht :
+         {std::string(), std::string("geen rijen"), goed.substr(0, 20)}) {
+        const auto d = discofdemonstratie(slecht);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->nmin, 1);
+        EXPECT_EQ(d->teksten(), trecurobject::demonstratie()->teksten());
+        ASSERT_NE(d->termenvan(0), nullptr);
+        EXPECT_NEAR(static_cast<double>(d->termenvan(0)->termen[2]), 5.2, 1e-15);
+    }
+    EXPECT_EQ(schrijfdisc(*discofdemonstratie(goed)), goed);
+}

@@ -69,6 +69,9 @@ void TshoweditForm::voegslotknoppentoe() {
 QAction* TshoweditForm::voegknoptoe(const QString& tekst, const QString& hint, const QString& naam,
                                     const std::function<void()>& doe) {
     QAction* a = balk_->addAction(tekst);
+    // A caption's own "..." (as in "u(n)=...") stays: the text a toolbar
+    // button would derive drops it as a menu's ellipsis.
+    a->setIconText(tekst);
     a->setObjectName(naam);
     a->setToolTip(hint);
     connect(a, &QAction::triggered, this, doe);

@@ -186,6 +186,9 @@ void Trecurform::maakpaneel() {
     legenda_ = new QListWidget(paneel);
     legenda_->setObjectName(QStringLiteral("legenda"));
     legenda_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A row is a formula with its check box, nothing to select.
+    legenda_->setSelectionMode(QAbstractItemView::NoSelection);
+    legenda_->setFocusPolicy(Qt::NoFocus);
     legenda_->viewport()->installEventFilter(this);
     connect(legenda_, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (legendabezig_) return;
@@ -245,7 +248,7 @@ void Trecurform::toonlegenda() {
                 break;
             }
         auto* it = new QListWidgetItem(legenda_);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         it->setCheckState(t.tonen ? Qt::Checked : Qt::Unchecked);
         it->setForeground(qkleur(t.kleur));
         zetregelbeeld(it, legendabeeld(t, formule), tekst);

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,11 @@ TEST_F(Recurvenster, LegendAndDialogDrawTheLinesAsFormulas) {
         EXPECT_EQ(it->checkState(), Qt::Checked);
     }
     EXPECT_EQ(w->legenda()->item(0)->toolTip(), regel);
+    // The toolbar keeps the caption's dots.
+    auto* knop = qobject_cast<QToolButton*>(
+        w->knoppenbalk()->widgetForAction(w->knop(QStringLiteral("u(n)=..."))));
+    ASSERT_NE(knop, nullptr);
+    EXPECT_EQ(knop->text(), "u(n)=...");
     // The fraction is drawn with its bar: the row stands higher than the plain line's.
     EXPECT_GT(hoogte(w->legenda()->item(0)), hoogte(w->legenda()->item(1)));
 

@@ -32,6 +32,7 @@
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
+#include "graphwin/ttabelform.h"
 #include "modules/analysis/analysebasis.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/analysis/toenametekenen.h"
@@ -123,6 +124,8 @@ TToenameform::~TToenameform() {
 void TToenameform::maakcontrols() {
     voegknoptoe(QStringLiteral("voorschrift"), QStringLiteral("Wijzig voorschrift"),
                 QStringLiteral("voorschrift"), [this] { wijzigvoorschrift(); });
+    voegknoptoe(QStringLiteral("tabel"), QStringLiteral("Nieuwe tabel"), QStringLiteral("tabel"),
+                [this] { wijzigtabel(); });
     QAction* assen = voegknoptoe(QStringLiteral("Assen"), QStringLiteral("Assen instellen"),
                                  QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
@@ -521,6 +524,23 @@ void TToenameform::wijzigvoorschrift() {
     tekenf();
 }
 
+void TToenameform::wijzigtabel() {
+    // The table input works on a list of its own, holding only the table
+    // being changed: the name f stays free for a new table, and Annuleren
+    // leaves the document as it was.
+    const tfunctie* f = analysef(doc_);
+    const bool bestaand = f && f->IsTabel();
+    tfunctielijst invoer;
+    invoer.assen = doc_.assen;
+    if (bestaand) invoer.voegtoe(std::make_unique<tfunctie>(*f));
+    const int index = tabelinvoer(invoer, bestaand ? 0 : -1, this);
+    if (index < 0 || !invoer.functie(index)) return;
+    zetanalysef(doc_, std::make_unique<tfunctie>(*invoer.functie(index)));
+    vernieuwschuiven();
+    toonformule();
+    tekenf();
+}
+
 void TToenameform::assenclick() {
     if (!wijzigassen(doc_, profiel_, this)) return;
     vernieuwschuiven();
@@ -555,7 +575,11 @@ bool TToenameform::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == voorschrift_ && e->type() == QEvent::MouseButtonDblClick) {
-        wijzigvoorschrift();
+        const tfunctie* f = analysef(doc_);
+        if (f && f->IsTabel())
+            wijzigtabel();
+        else
+            wijzigvoorschrift();
         return true;
     }
     return TshoweditForm::eventFilter(o, e);

@@ -70,6 +70,9 @@ class TToenameform : public TshoweditForm {
 
     // The commands of the toolbar.
     void wijzigvoorschrift();
+    // "tabel": the table input on f when it is a table, else on a new table
+    // that becomes f after OK.
+    void wijzigtabel();
     void assenclick();
 
     QImage afbeelding() const override;

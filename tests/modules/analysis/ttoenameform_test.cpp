@@ -26,6 +26,7 @@
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "graphwin/tframe1.h"
+#include "graphwin/ttabelform.h"
 #include "modules/analysis/toenametekenen.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/modulebeeld.h"
@@ -320,6 +321,47 @@ TEST_F(Toenamen, EenNieuwVoorschriftTekentOpnieuw) {
     EXPECT_EQ(w->stappen().front().d, 19);
     EXPECT_EQ(w->voorschriftgroep()->title(), QStringLiteral("Voorschrift "));
     EXPECT_EQ(cel(1, 1), QStringLiteral("- 27"));
+}
+
+TEST_F(Toenamen, EenNieuweTabelWordtF) {
+    kwadraat();
+    {
+        test::Modaalscript script;
+        overvenster(script);
+        script.dan<Ttabelform>([](Ttabelform* d) {
+            QTableWidget* g = d->grid();
+            const char* rijen[][2] = {{"-3", "9"}, {"-2", "4"}, {"-1", "1"}, {"0", "0"}};
+            g->setRowCount(5);
+            for (int r = 0; r < 4; ++r)
+                for (int k = 0; k < 2; ++k)
+                    g->setItem(r, k, new QTableWidgetItem(QString::fromLatin1(rijen[r][k])));
+            test::vind<QPushButton>(d, "ok")->click();
+        });
+        knop("tabel")->trigger();
+        EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    }
+    const tfunctie* f = analysef(*doc);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->IsTabel());
+    EXPECT_EQ(doc->aantal(), 1);
+    EXPECT_EQ(w->voorschriftgroep()->title(), QStringLiteral("Tabel"));
+    ASSERT_FALSE(w->stappen().empty());
+    EXPECT_EQ(w->stappen().front().d, -5);
+
+    // A double click on a table's formula opens the table input again, and
+    // Annuleren there leaves f as it is.
+    test::Modaalscript tweede;
+    bool tabel = false;
+    tweede.dan<Ttabelform>([&tabel](Ttabelform* d) {
+        tabel = true;
+        d->reject();
+    });
+    QWidget* formule = w->findChild<QWidget*>(QStringLiteral("voorschriftformule"));
+    ASSERT_NE(formule, nullptr);
+    QTest::mouseDClick(formule, Qt::LeftButton);
+    EXPECT_TRUE(tweede.fouten.empty()) << tweede.fouten.front();
+    EXPECT_TRUE(tabel);
+    EXPECT_TRUE(analysef(*doc)->IsTabel());
 }
 
 TEST_F(Toenamen, AssenInstellenZetBeginEnTabel) {

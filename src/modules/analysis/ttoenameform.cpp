@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -93,6 +94,46 @@ QPixmap soortplaatje(Diagramsoort soort) {
         break;
     }
     return plaatje;
+}
+
+// The increase between two rows stands between them: each cell of the third
+// column is painted half a row lower than its own row.
+class Tussencel : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& optie,
+               const QModelIndex& index) const override {
+        const QVariant beeld = index.data(Qt::DecorationRole);
+        if (beeld.canConvert<QImage>() && !beeld.value<QImage>().isNull()) {
+            // A header drawn as a picture stands in the middle of its cell.
+            const QImage b = beeld.value<QImage>();
+            const QSizeF maat = QSizeF(b.size()) / b.devicePixelRatio();
+            p->drawImage(QPointF(optie.rect.center().x() - maat.width() / 2,
+                                 optie.rect.center().y() - maat.height() / 2),
+                         b);
+            return;
+        }
+        QStyleOptionViewItem o = optie;
+        if (index.column() == 2 && index.row() > 0) o.rect.translate(0, RIJHOOGTE / 2);
+        QStyledItemDelegate::paint(p, o, index);
+    }
+};
+
+// "Δy over Δx" as a fraction, for the header of the average increase.
+QImage breukkop(const QString& boven, const QString& onder, const QFont& letter, qreal ratio) {
+    const QFontMetrics m(letter);
+    const int b = std::max(m.horizontalAdvance(boven), m.horizontalAdvance(onder)) + 4;
+    const int h = 2 * m.height() + 3;
+    QImage beeld(QSize(b, h) * ratio, QImage::Format_ARGB32);
+    beeld.setDevicePixelRatio(ratio);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    p.setFont(letter);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, b, m.height()), Qt::AlignCenter, boven);
+    p.drawLine(QPointF(0, m.height() + 1.5), QPointF(b, m.height() + 1.5));
+    p.drawText(QRect(0, m.height() + 3, b, m.height()), Qt::AlignCenter, onder);
+    return beeld;
 }
 
 QTableWidgetItem* cel(const QString& tekst, Qt::Alignment uitlijning = Qt::AlignCenter) {
@@ -236,6 +277,9 @@ QWidget* TToenameform::maakpaneel() {
     tabel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabel_->setSelectionMode(QAbstractItemView::NoSelection);
     tabel_->setFocusPolicy(Qt::NoFocus);
+    // Lines between the rows would cross the increases that stand between them.
+    tabel_->setShowGrid(false);
+    tabel_->setItemDelegate(new Tussencel(tabel_));
     tabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabel_->setMinimumSize(220, 4 + 3 * RIJHOOGTE);
@@ -413,23 +457,30 @@ void TToenameform::zettabelbegin(extended x0) {
 }
 
 void TToenameform::vultabel() {
-    const int rijen = std::max(2, (tabel_->height() - 4) / RIJHOOGTE);
+    const QString x = fromCp1252(doc_.assen.xnaam), y = fromCp1252(doc_.assen.ynaam);
+    QFont vet = tabel_->font();
+    vet.setBold(true);
+    const bool gemiddeld = toename() == Toenamesoort::Gemiddeld;
+    const QImage breuk =
+        gemiddeld ? breukkop(DELTA + y, DELTA + x, vet, devicePixelRatioF()) : QImage();
+    const int kophoogte =
+        std::max(RIJHOOGTE, int(breuk.height() / std::max<qreal>(1, breuk.devicePixelRatio())) + 4);
+    const int rijen = std::max(2, 1 + (tabel_->height() - 4 - kophoogte) / RIJHOOGTE);
     tabel_->clearContents();
     tabel_->setRowCount(rijen);
-    const QString x = fromCp1252(doc_.assen.xnaam), y = fromCp1252(doc_.assen.ynaam);
-    const QString kop = toename() == Toenamesoort::Gemiddeld
-                            ? DELTA + y + QStringLiteral(" / ") + DELTA + x
-                            : DELTA + y;
+    tabel_->setRowHeight(0, kophoogte);
     QFontMetrics maat(tabel_->font());
     const int ruimte = std::max(10, tabel_->columnWidth(1) - 6);
     tabel_->setItem(0, 0, cel(x));
     tabel_->setItem(0, 1, cel(maat.elidedText(y, Qt::ElideRight, ruimte)));
-    tabel_->setItem(0, 2, cel(kop));
-    for (int k = 0; k < 3; ++k) {
-        QFont vet = tabel_->font();
-        vet.setBold(true);
-        tabel_->item(0, k)->setFont(vet);
+    tabel_->setItem(0, 2, cel(gemiddeld ? QString() : DELTA + y));
+    if (gemiddeld) {
+        tabel_->item(0, 2)->setData(Qt::DecorationRole, breuk);
+        tabel_->item(0, 2)->setData(Qt::AccessibleTextRole,
+                                    DELTA + y + QStringLiteral(" / ") + DELTA + x);
     }
+    for (int k = 0; k < 3; ++k)
+        tabel_->item(0, k)->setFont(vet);
     const tfunctie* f = analysef(doc_);
     if (!f) return;
     const std::vector<Toenamerij> inhoud = toenametabel([f](extended v) { return f->Evaluate(v); },
@@ -440,9 +491,8 @@ void TToenameform::vultabel() {
         tabel_->setItem(r, 0, cel(QString::fromStdString(rij.x)));
         tabel_->setItem(r, 1, cel(QString::fromStdString(rij.y)));
         if (rij.d.empty()) continue;
-        // The increase to the next row stands low in its cell, between the two.
-        QTableWidgetItem* c =
-            cel(QString::fromStdString(rij.d), Qt::AlignHCenter | Qt::AlignBottom);
+        // Painted half a row lower, between this row and the next.
+        QTableWidgetItem* c = cel(QString::fromStdString(rij.d));
         const BgrColor kleur = rij.teken > 0 ? TABELPLUS : rij.teken < 0 ? TABELMIN : bgr::black;
         c->setForeground(toQColor(kleur));
         tabel_->setItem(r, 2, c);

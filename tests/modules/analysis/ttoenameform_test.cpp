@@ -167,6 +167,27 @@ TEST_F(Toenamen, DeBeginwaardeVerschuiftDeStaven) {
     EXPECT_EQ(w->stappen().front().d, -4);
 }
 
+TEST_F(Toenamen, DeToenameStaatTussenTweeRijen) {
+    kwadraat();
+    ASSERT_EQ(cel(1, 0), QStringLiteral("- 3"));
+    ASSERT_EQ(cel(1, 2), QStringLiteral("- 5"));
+    QTableWidget* t = w->tabel();
+    const QImage b = t->viewport()->grab().toImage();
+    const qreal r = b.devicePixelRatio();
+    const int links = t->columnViewportPosition(2), rechts = links + t->columnWidth(2);
+    const int grens = t->rowViewportPosition(2); // between the rows of x = -3 and x = -2
+    int boven = 1 << 20, onder = -1;
+    for (int y = t->rowViewportPosition(1); y < grens + t->rowHeight(2) / 2; ++y)
+        for (int x = links; x < rechts; ++x) {
+            const QColor c = b.pixelColor(int(x * r), int(y * r));
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                boven = std::min(boven, y), onder = std::max(onder, y);
+        }
+    // The red "- 5" straddles the line between the two rows.
+    EXPECT_LT(boven, grens);
+    EXPECT_GT(onder, grens);
+}
+
 TEST_F(Toenamen, GemiddeldeToenameEnDeTrappen) {
     kwadraat();
     w->stapbox()->zetinvoer(QStringLiteral("0.5"));
@@ -178,6 +199,12 @@ TEST_F(Toenamen, GemiddeldeToenameEnDeTrappen) {
         EXPECT_NEAR(double(s.d / 0.5L), double(2 * s.x + 0.5L), 1e-12);
     EXPECT_EQ(pixel(1.25L, 2.25L), LIME);
     EXPECT_NE(pixel(1.25L, 2.75L), LIME);
+    // The header of the average is the fraction Δy over Δx, in a taller row.
+    EXPECT_TRUE(cel(0, 2).isEmpty());
+    const QImage kop = w->tabel()->item(0, 2)->data(Qt::DecorationRole).value<QImage>();
+    ASSERT_FALSE(kop.isNull());
+    EXPECT_GT(kop.height() / kop.devicePixelRatio(), 30);
+    EXPECT_GE(w->tabel()->rowHeight(0), kop.height() / kop.devicePixelRatio());
 
     // Steps along the graph have no average: type 3 goes to 2 and is off.
     w->absoluutknop()->setChecked(true);
@@ -299,9 +326,12 @@ TEST_F(Toenamen, DeTabelMetPijlenOrigineelEnKlik) {
     EXPECT_EQ(w->tabelbegin(), 1);
     EXPECT_EQ(cel(1, 0), QStringLiteral("1"));
 
-    // The average heads its column with the fraction.
+    // The average heads its column with the fraction, drawn; screen readers
+    // get it as text.
     w->gemiddeldknop()->setChecked(true);
-    EXPECT_EQ(cel(0, 2), QStringLiteral("\u0394y / \u0394x"));
+    const QTableWidgetItem* kop = w->tabel()->item(0, 2);
+    EXPECT_EQ(kop->data(Qt::AccessibleTextRole).toString(), QStringLiteral("\u0394y / \u0394x"));
+    EXPECT_FALSE(kop->data(Qt::DecorationRole).value<QImage>().isNull());
 }
 
 TEST_F(Toenamen, EenNieuwVoorschriftTekentOpnieuw) {

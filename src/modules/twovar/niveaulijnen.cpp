@@ -77,9 +77,7 @@ struct Tracer {
     extended i0, j0;
     std::vector<Rasterlijn>& uit;
 
-    void stuk(Xypunt a, Xypunt b) {
-        uit.push_back({{i0 + a.x, j0 + a.y}, {i0 + b.x, j0 + b.y}});
-    }
+    void stuk(Xypunt a, Xypunt b) { uit.push_back({{i0 + a.x, j0 + a.y}, {i0 + b.x, j0 + b.y}}); }
 
     // The curve of the level from p to q, both on the cell's boundary, in
     // equal steps along the direction in which they lie further apart.

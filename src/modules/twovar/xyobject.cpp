@@ -48,12 +48,12 @@ txyobject::txyobject(const txyobject& o)
       phi(o.phi), teta(o.teta), xmintekst(o.xmintekst), xmaxtekst(o.xmaxtekst),
       ymintekst(o.ymintekst), ymaxtekst(o.ymaxtekst), zmintekst(o.zmintekst),
       zmaxtekst(o.zmaxtekst), phitekst(o.phitekst), tetatekst(o.tetatekst),
-      functie(std::make_unique<tfunctie>(*o.functie)), xstappen(o.xstappen),
-      ystappen(o.ystappen), niveaulijnen(o.niveaulijnen), niveauraster(o.niveauraster),
-      eerstniveau(o.eerstniveau), niveaustap(o.niveaustap), eerstniveautekst(o.eerstniveautekst),
+      functie(std::make_unique<tfunctie>(*o.functie)), xstappen(o.xstappen), ystappen(o.ystappen),
+      niveaulijnen(o.niveaulijnen), niveauraster(o.niveauraster), eerstniveau(o.eerstniveau),
+      niveaustap(o.niveaustap), eerstniveautekst(o.eerstniveautekst),
       niveaustaptekst(o.niveaustaptekst), xconstant(o.xconstant), yconstant(o.yconstant),
-      assen(o.assen), gevuld(o.gevuld), bestandspad(o.bestandspad),
-      bestandsnaam(o.bestandsnaam), geldig(o.geldig) {
+      assen(o.assen), gevuld(o.gevuld), bestandspad(o.bestandspad), bestandsnaam(o.bestandsnaam),
+      geldig(o.geldig) {
     compileer();
 }
 
@@ -134,11 +134,11 @@ bool leeslichaam(BinaryReader& r, int v, Kortetekst vorm, txyobject& d) {
 
 XyGelezen leesxy(std::string_view bytes) {
     std::unique_ptr<txyobject> doc;
-    const std::string fout = leesdvbestand(
-        bytes, XY_BESCHADIGD_MELDING, [&doc](BinaryReader& r, int v, Kortetekst vorm) {
-            doc = std::make_unique<txyobject>();
-            return leeslichaam(r, v, vorm, *doc);
-        });
+    const std::string fout = leesdvbestand(bytes, XY_BESCHADIGD_MELDING,
+                                           [&doc](BinaryReader& r, int v, Kortetekst vorm) {
+                                               doc = std::make_unique<txyobject>();
+                                               return leeslichaam(r, v, vorm, *doc);
+                                           });
     XyGelezen g;
     if (!fout.empty()) {
         g.melding = fout;

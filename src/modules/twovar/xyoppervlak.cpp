@@ -147,9 +147,9 @@ std::vector<Xystuk> xyoppervlak(const Xyraster& r, const Xybeeldvak& b, const Xy
         st.soort = Xystuk::Soort::Driehoek;
         for (std::size_t i = 0; i < 3; ++i)
             st.punten[i] = scherm(h[i].first, h[i].second);
-        st.bovenkant = bovenkantzichtbaar(ruimte(h[0].first, h[0].second),
-                                          ruimte(h[1].first, h[1].second),
-                                          ruimte(h[2].first, h[2].second), kijk);
+        st.bovenkant =
+            bovenkantzichtbaar(ruimte(h[0].first, h[0].second), ruimte(h[1].first, h[1].second),
+                               ruimte(h[2].first, h[2].second), kijk);
         stukken.push_back(st);
     };
 
@@ -161,9 +161,9 @@ std::vector<Xystuk> xyoppervlak(const Xyraster& r, const Xybeeldvak& b, const Xy
         for (int k = 1; k <= r.nx; ++k) {
             // a, b on the previous row, c, d on this one.
             const std::pair<int, int> a{k - 1, vorige}, bb{k, vorige}, c{k - 1, j}, d{k, j};
-            const bool alle = r.gedefinieerd(a.first, a.second) &&
-                              r.gedefinieerd(bb.first, bb.second) &&
-                              r.gedefinieerd(c.first, c.second) && r.gedefinieerd(d.first, d.second);
+            const bool alle =
+                r.gedefinieerd(a.first, a.second) && r.gedefinieerd(bb.first, bb.second) &&
+                r.gedefinieerd(c.first, c.second) && r.gedefinieerd(d.first, d.second);
             if (s.gevuld && alle) {
                 // Split along the diagonal that is shorter on the screen, so
                 // the two triangles stay close to the cell's outline.

@@ -29,8 +29,8 @@ TEST(Niveaulijnen, ParaboloidOnTheDefaultGrid) {
     EXPECT_EQ(r.maximum, 8);
     const auto n = niveaus(r, 8);
     ASSERT_EQ(n.size(), 8u);
-    const Niveaukleur kleuren[] = {Niveaukleur::Blauw, Niveaukleur::Blauw,  Niveaukleur::Blauw,
-                                   Niveaukleur::Groen, Niveaukleur::Groen,  Niveaukleur::Groen,
+    const Niveaukleur kleuren[] = {Niveaukleur::Blauw,  Niveaukleur::Blauw, Niveaukleur::Blauw,
+                                   Niveaukleur::Groen,  Niveaukleur::Groen, Niveaukleur::Groen,
                                    Niveaukleur::Limoen, Niveaukleur::Limoen};
     for (int k = 0; k < 8; ++k) {
         EXPECT_NEAR(static_cast<double>(n[k].waarde), static_cast<double>(min + k * (8 - min) / 8),
@@ -92,8 +92,7 @@ TEST(Niveaulijnen, BilinearFunctionsAreTracedOnTheirLevel) {
         for (const Rasterlijn& l : lijnen)
             for (const Xypunt& p : {l.a, l.b}) {
                 const Xypunt w = r.wereld(p.x, p.y);
-                EXPECT_NEAR(static_cast<double>(g.f(w.x, w.y)), static_cast<double>(g.niveau),
-                            1e-9)
+                EXPECT_NEAR(static_cast<double>(g.f(w.x, w.y)), static_cast<double>(g.niveau), 1e-9)
                     << g.naam;
             }
     }

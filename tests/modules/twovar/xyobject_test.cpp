@@ -121,10 +121,10 @@ TEST(Xybestand, CountsAreChecked) {
         std::int32_t waarde;
         bool ok;
     };
-    for (const Geval g : {Geval{0, 0, false}, Geval{1, 0, false}, Geval{2, 0, false},
-                          Geval{3, 0, false}, Geval{0, 1, false}, Geval{0, 201, false},
-                          Geval{1, -5, false}, Geval{2, 100000, false}, Geval{3, 2, true},
-                          Geval{3, 120, true}, Geval{0, 2, true}}) {
+    for (const Geval g :
+         {Geval{0, 0, false}, Geval{1, 0, false}, Geval{2, 0, false}, Geval{3, 0, false},
+          Geval{0, 1, false}, Geval{0, 201, false}, Geval{1, -5, false}, Geval{2, 100000, false},
+          Geval{3, 2, true}, Geval{3, 120, true}, Geval{0, 2, true}}) {
         std::string s = goed;
         zetint(s, plek + 4 * static_cast<std::size_t>(g.veld), g.waarde);
         const XyGelezen r = leesxy(s);

@@ -28,10 +28,10 @@ TEST(Xyprojectie, ViewCoordinatesAndBasePoint) {
     };
     const extended h = std::sqrt(0.5L);
     const Geval gevallen[] = {
-        {0, 90, 1, 2, 3, 2, 3},           // from the side along x: w = y, v = z
-        {90, 90, 1, 2, 3, -1, 3},         // along y: w = -x
-        {0, 0, 1, 2, 3, 2, -1},           // from above: v = -x
-        {45, 180, 1, 1, 5, 0, 2 * h},     // from below: the far x and y come up
+        {0, 90, 1, 2, 3, 2, 3},       // from the side along x: w = y, v = z
+        {90, 90, 1, 2, 3, -1, 3},     // along y: w = -x
+        {0, 0, 1, 2, 3, 2, -1},       // from above: v = -x
+        {45, 180, 1, 1, 5, 0, 2 * h}, // from below: the far x and y come up
         {-30, 60, 0, 0, 4, 0, 4 * std::sqrt(3.0L) / 2},
     };
     for (const Geval& g : gevallen) {
@@ -113,9 +113,9 @@ TEST(Xyoppervlak, SwitchesChooseWhatIsDrawn) {
         std::size_t driehoeken, lijnen;
     };
     const std::size_t cellen = 4 * 3;
-    for (const Geval& g : {Geval{{true, true, true}, 2 * cellen, 4 * cellen},
-                           Geval{{false, true, false}, 0, 2 * cellen},
-                           Geval{{true, false, false}, 2 * cellen, 0}}) {
+    for (const Geval& g :
+         {Geval{{true, true, true}, 2 * cellen, 4 * cellen},
+          Geval{{false, true, false}, 0, 2 * cellen}, Geval{{true, false, false}, 2 * cellen, 0}}) {
         const auto stukken = xyoppervlak(r, b, g.s);
         const std::size_t d = driehoeken(stukken).size();
         EXPECT_EQ(d, g.driehoeken);

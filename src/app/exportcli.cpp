@@ -6,6 +6,7 @@
 
 #include "app/cligetal.h"
 #include "app/dvexport.h"
+#include "app/xyexport.h"
 #include "app/lpexport.h"
 #include "engine/codepage.h"
 #include "engine/numbertext.h"
@@ -179,6 +180,18 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
             return 1;
         }
         const QString m = exporteerdv(o.document, o.uit, o.grootte, bereiken(o));
+        if (m.isEmpty()) return 0;
+        fout << m << '\n';
+        return 1;
+    }
+
+    if (isxydocument(o.document)) {
+        if (!o.formules.isEmpty()) {
+            fout << QStringLiteral("Bij een functie van twee variabelen horen geen --formula.")
+                 << '\n';
+            return 1;
+        }
+        const QString m = exporteerxy(o.document, o.uit, o.grootte, bereiken(o));
         if (m.isEmpty()) return 0;
         fout << m << '\n';
         return 1;

@@ -9,6 +9,7 @@
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/linprog/lpbestanden.h"
 #include "modules/sequences/recurbestanden.h"
+#include "modules/twovar/xybestanden.h"
 #include "platform/download.h"
 #include "plot/grfbestand.h"
 #include "shell/modulenummers.h"
@@ -89,6 +90,9 @@ void opendocumenten(Programma& p) {
         case Documentsoort::Disc:
             if (leesin(laaddisc(d.pad), d.pad, p.recur, p.recurpad, p.startmeldingen))
                 module = MODULE_RIJEN;
+            break;
+        case Documentsoort::Xy:
+            if (leesin(laadxy(d.pad), d.pad, p.xy, p.xypad, p.startmeldingen)) module = MODULE_XY;
             break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));

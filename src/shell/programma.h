@@ -15,6 +15,7 @@
 #include "modules/diffeq/secdvobject.h"
 #include "modules/linprog/lpdocument.h"
 #include "modules/sequences/recurobject.h"
+#include "modules/twovar/xyobject.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -78,6 +79,9 @@ class Programma {
     // The sequences module's document, and the full name of its file.
     std::unique_ptr<trecurobject> recur;
     QString recurpad;
+    // The two-variable module's document, and the full name of its file.
+    std::unique_ptr<txyobject> xy;
+    QString xypad;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

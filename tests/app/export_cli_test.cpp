@@ -21,6 +21,7 @@
 #include "modules/linprog/lpdocument.h"
 #include "modules/linprog/lptekenen.h"
 #include "modules/sequences/recurbestand.h"
+#include "modules/twovar/xyobject.h"
 #include "plot/grfbestand.h"
 
 using namespace lumetra;
@@ -286,6 +287,38 @@ TEST_F(ExportCli, RijenWordenGetekend) {
     const Uitvoer kapot = draai({QStringLiteral("--export"), uit, bron});
     EXPECT_EQ(kapot.status, 1);
     EXPECT_TRUE(kapot.fout.contains(QStringLiteral("rijen"))) << kapot.fout.toStdString();
+}
+
+// A function of two variables: the surface on the left half, the level
+// lines on the right; the range options narrow both.
+TEST_F(ExportCli, EenFunctieVanTweeVariabelenToontBeideBeelden) {
+    txyobject d;
+    d.compileer();
+    const QString bron = pad(QStringLiteral("kom.xy"));
+    schrijf(bron, schrijfxy(d));
+    const QString uit = pad(QStringLiteral("kom.png"));
+    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                             QStringLiteral("600x300"), bron});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    const QImage beeld(uit);
+    ASSERT_EQ(beeld.size(), QSize(600, 300));
+    const QImage links = beeld.copy(0, 0, 300, 300), rechts = beeld.copy(300, 0, 300, 300);
+    EXPECT_GT(aantalkleur(links, qRgb(0, 0, 255)), 2000);
+    EXPECT_GT(aantalkleur(links, qRgb(0, 128, 0)), 2000);
+    EXPECT_GT(aantalkleur(rechts, qRgb(0, 128, 0)), 50);
+    EXPECT_GT(aantalkleur(rechts, qRgb(0, 255, 0)), 50);
+    const QString smal = pad(QStringLiteral("smal.png"));
+    ASSERT_EQ(
+        draai({QStringLiteral("--export"), smal, QStringLiteral("--size"),
+               QStringLiteral("600x300"), QStringLiteral("--x-range"), QStringLiteral("0:1"), bron})
+            .status,
+        0);
+    EXPECT_NE(QImage(smal), beeld);
+
+    schrijf(bron, schrijfxy(d).substr(0, 50));
+    const Uitvoer kapot = draai({QStringLiteral("--export"), uit, bron});
+    EXPECT_EQ(kapot.status, 1);
+    EXPECT_TRUE(kapot.fout.contains(QStringLiteral("twee variabelen"))) << kapot.fout.toStdString();
 }
 
 TEST_F(ExportCli, EenKapotteDifferentiaalvergelijkingGeeftGeenBestand) {

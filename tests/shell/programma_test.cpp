@@ -14,6 +14,7 @@
 #include "engine/nametable.h"
 #include "modules/linprog/lpdocument.h"
 #include "modules/sequences/recurbestand.h"
+#include "modules/twovar/xyobject.h"
 #include "plot/grffile.h"
 #include "shell/instellijst.h"
 #include "shell/modulenummers.h"
@@ -252,6 +253,19 @@ TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZ
     Programma q = start({QStringLiteral("vlak.xy")});
     ASSERT_EQ(q.startmeldingen.size(), 1);
     EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("vlak.xy")));
+}
+
+TEST_F(Opstarten, EenXyBestandOpentFunctiesVanTweeVariabelen) {
+    txyobject doc;
+    doc.functie = std::make_unique<tfunctie>("x*y");
+    doc.compileer();
+    schrijf(werk.filePath(QStringLiteral("zadel.xy")), QByteArray::fromStdString(schrijfxy(doc)));
+    Programma p = start({QStringLiteral("zadel.xy")});
+    ASSERT_TRUE(p.xy);
+    EXPECT_TRUE(p.xy->geldig);
+    EXPECT_EQ(p.xy->functie->LinearText(), "x*y");
+    EXPECT_EQ(p.xypad, werk.filePath(QStringLiteral("zadel.xy")));
+    EXPECT_EQ(p.start.startkeuze, MODULE_XY);
 }
 
 TEST_F(Opstarten, EenLpBestandOpentLineairProgrammeren) {

@@ -368,7 +368,8 @@ QWidget* Tkoordeform::maakpaneel() {
 }
 
 int Tkoordeform::tab() const {
-    return tabs_->currentIndex();
+    // The run buttons report before the tabs are made.
+    return tabs_ ? tabs_->currentIndex() : HELLING;
 }
 
 void Tkoordeform::zettab(int t) {

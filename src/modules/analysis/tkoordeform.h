@@ -158,7 +158,7 @@ class Tkoordeform : public TshoweditForm {
     const tinstelobject& profiel_;
     Modulebeeld* beeld_;
     Loopknoppen* loop_;
-    QTabBar* tabs_;
+    QTabBar* tabs_ = nullptr;
     QStackedWidget* paginas_;
     Tformule* voorschrift_;
     QWidget* afgeleidevlak_;

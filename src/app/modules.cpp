@@ -6,6 +6,7 @@
 #include "app/recuropener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/tkoordeform.h"
+#include "modules/analysis/tnumeriekform.h"
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttaylorform.h"
 #include "modules/analysis/ttoenameform.h"
@@ -35,6 +36,9 @@ bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* o
     case 1004: openanalysevenster<TToenameform>(p, Analysemodule::Toenamen, nieuw, ouder); break;
     case 2002:
         openanalysevenster<Toppervlakteform>(p, Analysemodule::Oppervlakten, nieuw, ouder);
+        break;
+    case 2003:
+        openanalysevenster<Tnumeriekform>(p, Analysemodule::Webgrafiek, nieuw, ouder);
         break;
     case 2004: openanalysevenster<Ttaylorform>(p, Analysemodule::Taylor, nieuw, ouder); break;
     // Slopes has an old number of its own as well.
@@ -80,7 +84,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
-    for (std::int32_t n : {1004, 1008, 2001, 2002, 2004})
+    for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }

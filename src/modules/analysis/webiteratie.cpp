@@ -75,3 +75,12 @@ int zijplotmarker(int aantal) {
 }
 
 } // namespace lumetra
+
+namespace lumetra {
+
+extended vierkantvanafnul(extended xmin, extended xmax, int W, int H, extended dpix,
+                          extended dpiy) {
+    return dpix / dpiy * extended(H) / (extended(std::max(W, 1)) / (xmax - xmin));
+}
+
+} // namespace lumetra

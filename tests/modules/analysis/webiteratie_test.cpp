@@ -150,4 +150,12 @@ TEST(Webiteratie, IndexEnZijplot) {
     }
 }
 
+TEST(Webiteratie, VierkantVanafNul) {
+    // [0, 10] over 500 pixels: 50 pixels a unit, so 300 rows hold 6 units;
+    // a screen with fewer dots across than down stretches that.
+    EXPECT_EQ(vierkantvanafnul(0, 10, 500, 300, 96, 96), 6);
+    EXPECT_EQ(vierkantvanafnul(-5, 5, 500, 300, 96, 96), 6);
+    EXPECT_EQ(vierkantvanafnul(0, 10, 500, 300, 96, 48), 12);
+}
+
 } // namespace

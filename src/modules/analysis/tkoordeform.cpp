@@ -83,15 +83,15 @@ int pixel(extended v) {
 
 tfunctie* afgeleide(tfunctielijst& doc) {
     for (int i = 1; i < doc.aantal(); ++i)
-        if (tfunctie* f = doc.functie(i); f && f->naam == AFGELEIDENAAM) return f;
+        if (tfunctie* f = doc.functie(i); f && f->naam == GEBRUIKERSAFGELEIDE) return f;
     return nullptr;
 }
 
 void zetafgeleide(tfunctielijst& doc, std::unique_ptr<tfunctie> fa) {
     for (int i = doc.aantal() - 1; i >= 1; --i)
-        if (tfunctie* oud = doc.functie(i); oud && oud->naam == AFGELEIDENAAM) doc.verwijder(i);
+        if (tfunctie* oud = doc.functie(i); oud && oud->naam == GEBRUIKERSAFGELEIDE) doc.verwijder(i);
     if (fa && analysef(doc)) {
-        fa->naam = AFGELEIDENAAM;
+        fa->naam = GEBRUIKERSAFGELEIDE;
         fa->aantalkopieen = 1;
         doc.voegtoe(std::move(fa));
     }
@@ -745,7 +745,7 @@ void Tkoordeform::wijzigafgeleide() {
     stand.document = &doc_;
     stand.origineel = fa;
     tfunctie leeg;
-    leeg.naam = AFGELEIDENAAM;
+    leeg.naam = GEBRUIKERSAFGELEIDE;
     dialoog.zetstand(fa ? *fa : leeg, doc_.assen, stand);
     if (dialoog.exec() != QDialog::Accepted) return;
     std::unique_ptr<tfunctie> nieuw = dialoog.neemfunctie();

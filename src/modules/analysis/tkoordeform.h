@@ -35,7 +35,7 @@ class tnumberedit;
 
 // The name the user's derivative goes by in the analysis document; it
 // differs from "f" in more than case.
-inline constexpr const char* AFGELEIDENAAM = "Afgeleide";
+inline constexpr const char* GEBRUIKERSAFGELEIDE = "Afgeleide";
 
 // The user's derivative f' of the analysis document, if any.
 tfunctie* afgeleide(tfunctielijst& doc);

@@ -303,6 +303,8 @@ void Tnumeriekform::prepareform() {
         const QSignalBlocker stil(begin_);
         begin_->zetwaarde(0);
     }
+    // A web that is kept follows the start value.
+    web_.herbouw(0);
     beeld_->zetvenster(v);
     loop_->knop("Start")->setEnabled(analysef(doc_) != nullptr);
     vultabel();

@@ -16,6 +16,7 @@
 
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
+#include "graphwin/tframe1.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
 #include "modules/frame/modulebeeld.h"
@@ -64,9 +65,17 @@ class Webgrafieken : public ::testing::Test {
         doc->assen.ymintekst = std::to_string(double(ymin));
         doc->assen.ymaxtekst = std::to_string(double(ymax));
     }
-    void open(const char* formule) {
+    void open(const char* formule, bool schuif = false) {
         auto f = std::make_unique<tfunctie>(formule);
         f->naam = "f";
+        f->schuifparameter = schuif;
+        if (schuif) {
+            // Learns the parameters, as the formula dialog does.
+            CheckOptions c;
+            c.xName = "x";
+            c.yName = "y";
+            ASSERT_TRUE(f->Check(c));
+        }
         zetanalysef(*doc, std::move(f));
         w = std::make_unique<Tnumeriekform>(*doc, profiel);
         w->resize(1000, 700);
@@ -294,6 +303,23 @@ TEST_F(Webgrafieken, ZoomOpHetEigenVenster) {
     EXPECT_EQ(w->beeld()->venster().ymin, 0);
     EXPECT_GT(w->beeld()->venster().ymax, 1);
     EXPECT_EQ(doc->assen.ymax, w->beeld()->venster().ymax);
+}
+
+TEST_F(Webgrafieken, EenSchuifparameterBouwtHetWebOpnieuw) {
+    open("a x + 1", true);
+    ASSERT_EQ(w->schuiven().size(), 1u);
+    TFrame1* a = w->schuiven()[0];
+    a->zetbereik(false, 0.5L, 5, -5);
+    stappen("0", 5);
+    ASSERT_EQ(w->iteraten().size(), 6u);
+    EXPECT_EQ(w->iteraten()[1].x, 1);
+    EXPECT_EQ(w->iteraten()[2].x, 1.5);
+    // a = -1: 0, 1, 0, 1, ... at once, with as many iterates.
+    a->zetbereik(false, -1, 5, -5);
+    ASSERT_EQ(w->iteraten().size(), 6u);
+    EXPECT_EQ(w->iteraten()[1].x, 1);
+    EXPECT_EQ(w->iteraten()[2].x, 0);
+    EXPECT_EQ(cel(3, 1), QStringLiteral("0"));
 }
 
 } // namespace

@@ -119,7 +119,9 @@ void Hellingveger::rijentot(extended x) {
     while (volgende_ < strepen_.size() && strepen_[volgende_].waarde <= x + delta_ * 1e-6L) {
         const Streepwaarde& s = strepen_[volgende_++];
         Veegrij r;
-        r.label = s.label.empty() ? "0" : s.label;
+        // A tick drawn without its label (the origin, one at the edge) is
+        // named by its value, so no row claims to lie at 0 that does not.
+        r.label = s.label.empty() ? getaltekst(-1, s.waarde) : s.label;
         const Evaluation a = f_(s.waarde);
         r.fx = bruikbaar(a) ? koordgetal(a.value) : "****";
         r.m = "****";

@@ -75,8 +75,8 @@ struct Veegpunt {
     extended fx = 0;
     extended m = 0;
 };
-// A row of the sweep's table, at a tick mark: its label ("0" for one
-// without), f there and the quotient there.
+// A row of the sweep's table, at a tick mark: its label (its value for one
+// drawn without), f there and the quotient there.
 struct Veegrij {
     std::string label;
     std::string fx;

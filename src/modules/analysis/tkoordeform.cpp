@@ -74,6 +74,19 @@ int dikte(const tinstelobject& profiel) {
     return std::clamp(profiel.diktegrafiek, MIN_GRAFIEKDIKTE, MAX_GRAFIEKDIKTE);
 }
 
+// The formula dialog as f' needs it: its own caption, which the dialog
+// would set back when it opens.
+class Afgeleidedialoog : public Tdefform3 {
+  public:
+    using Tdefform3::Tdefform3;
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        setWindowTitle(QStringLiteral("Afgeleide"));
+        Tdefform3::showEvent(e);
+    }
+};
+
 // A pixel coordinate from a world value, kept inside what QPainter draws.
 int pixel(extended v) {
     return schermcoord(v);
@@ -267,6 +280,8 @@ QWidget* Tkoordeform::maakhrij(int t, QWidget* ouder) {
     hlabels_[std::size_t(t)] = label;
     auto* box = new tnumberedit(rij);
     box->setObjectName(QStringLiteral("h%1").arg(t));
+    // The arrows beside it multiply and divide; the box has none of its own.
+    box->setTospin(false);
     h_[std::size_t(t)] = box;
     auto knop = [rij](const QString& naam, const QString& tekst, const QString& hint) {
         auto* k = new QToolButton(rij);
@@ -301,7 +316,6 @@ QWidget* Tkoordeform::maakhrij(int t, QWidget* ouder) {
 
 QTableWidget* Tkoordeform::maaktabel(QWidget* ouder) {
     auto* t = new QTableWidget(0, 3, ouder);
-    t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setDefaultSectionSize(RIJHOOGTE);
@@ -376,6 +390,14 @@ void Tkoordeform::zettab(int t) {
     tabs_->setCurrentIndex(t);
 }
 
+QString Tkoordeform::afgeleidenaam() const {
+    // The profile writes f' as dy/dx or f'(x), or names it in words.
+    const QString x = tekst(doc_.assen.xnaam);
+    if (profiel_.yis == 2) return QStringLiteral("Afgeleide ");
+    return profiel_.toondydx ? QStringLiteral("d%1/d%2 =").arg(tekst(doc_.assen.ynaam), x)
+                             : QStringLiteral("f'(%1) =").arg(x);
+}
+
 QString Tkoordeform::hlabel() const {
     // The profile writes a small increase as Δ with the variable, or in words.
     return profiel_.delta ? QStringLiteral("Δ%1 =").arg(tekst(doc_.assen.xnaam))
@@ -446,7 +468,7 @@ void Tkoordeform::tekenf() {
     koorde_ = Koorde{};
     veger_.start(0, 0, 1, {});
     veegkoorde_.reset();
-    if (tab() == HELLINGGRAFIEK) tabellen_[HELLINGGRAFIEK]->setRowCount(1);
+    if (tab() == HELLINGGRAFIEK) tabellen_[HELLINGGRAFIEK]->setRowCount(0);
     beeld_->herteken();
     toonkop();
 }
@@ -565,11 +587,7 @@ void Tkoordeform::toonformules() {
     const tfunctie* fa = afgeleide(doc_);
     const bool tweede = tab() == HELLINGGRAFIEK;
     if (fa) {
-        const QString x = tekst(doc_.assen.xnaam);
-        afgeleidelabel_->setText(profiel_.yis == 2 ? QStringLiteral("Afgeleide ")
-                                 : profiel_.toondydx
-                                     ? QStringLiteral("d%1/d%2 =").arg(tekst(doc_.assen.ynaam), x)
-                                     : QStringLiteral("f'(%1) =").arg(x));
+        afgeleidelabel_->setText(afgeleidenaam());
         afgeleideformule_->toonfunctie(std::make_unique<tfunctie>(*fa));
     }
     afgeleidevlak_->setVisible(tweede && fa);
@@ -590,15 +608,14 @@ void Tkoordeform::toonkop() {
         return c;
     };
     QTableWidget* t1 = tabellen_[HELLING];
-    if (t1->rowCount() < 1) t1->setRowCount(1);
-    t1->setItem(0, 0, kop(QStringLiteral("Δ") + x));
-    t1->setItem(0, 1, kop(QStringLiteral("Δ") + y));
-    t1->setItem(0, 2, kop(QStringLiteral("Δ%1/Δ%2").arg(y, x)));
+    // The headers stay in sight however far the rows scroll.
+    t1->setHorizontalHeaderItem(0, kop(QStringLiteral("Δ") + x));
+    t1->setHorizontalHeaderItem(1, kop(QStringLiteral("Δ") + y));
+    t1->setHorizontalHeaderItem(2, kop(QStringLiteral("Δ%1/Δ%2").arg(y, x)));
     QTableWidget* t2 = tabellen_[HELLINGGRAFIEK];
-    if (t2->rowCount() < 1) t2->setRowCount(1);
-    t2->setItem(0, 0, kop(x));
-    t2->setItem(0, 1, kop(QStringLiteral("f(%1)").arg(x)));
-    t2->setItem(0, 2, kop(QStringLiteral("helling")));
+    t2->setHorizontalHeaderItem(0, kop(x));
+    t2->setHorizontalHeaderItem(1, kop(QStringLiteral("f(%1)").arg(x)));
+    t2->setHorizontalHeaderItem(2, kop(QStringLiteral("helling")));
 }
 
 // ---- tabs and the zoom window ----------------------------------------------------
@@ -613,7 +630,7 @@ void Tkoordeform::wisseltab(int t) {
     loop_->zetsnelheid(snelheden_[std::size_t(t)]);
     toonformules();
     tekenf();
-    if (t == HELLING) tabellen_[HELLING]->setRowCount(1);
+    if (t == HELLING) tabellen_[HELLING]->setRowCount(0);
 }
 
 void Tkoordeform::zoomschakel() {
@@ -733,15 +750,13 @@ void Tkoordeform::wijzigafgeleide() {
         return;
     }
     const tfunctie* fa = afgeleide(doc_);
-    Tdefform3 dialoog(profiel_, this);
+    Afgeleidedialoog dialoog(profiel_, this);
     Defformstand stand;
     stand.nieuw = false;
     stand.naamtonen = false;
     stand.parameterstoegestaan = false;
     stand.leegtoegestaan = true;
-    stand.prompt = profiel_.yis == 2
-                       ? QStringLiteral("Afgeleide")
-                       : QStringLiteral("f'(%1) =").arg(tekst(doc_.assen.xnaam));
+    stand.prompt = afgeleidenaam().trimmed();
     stand.document = &doc_;
     stand.origineel = fa;
     tfunctie leeg;
@@ -816,7 +831,7 @@ bool Tkoordeform::startenoplossen() {
         looph_ = h;
         k_ = AANTAL_KOORDEN;
         koorde_ = Koorde{};
-        tabellen_[HELLING]->setRowCount(1);
+        tabellen_[HELLING]->setRowCount(0);
         toonbeeld();
     } else {
         if (!veegmogelijk(bereik_.xmin, bereik_.xmax, h)) {
@@ -826,7 +841,7 @@ bool Tkoordeform::startenoplossen() {
         beeld_->herteken();
         veger_.start(bereik_.xmin, bereik_.xmax, h, strepen_);
         veegkoorde_.reset();
-        tabellen_[HELLINGGRAFIEK]->setRowCount(1);
+        tabellen_[HELLINGGRAFIEK]->setRowCount(0);
         toonbeeld();
     }
     toonkop();
@@ -845,7 +860,8 @@ bool Tkoordeform::volgendekoorde() {
     const tfunctie* f = analysef(doc_);
     if (!f) return false;
     koorde_ = lumetra::koorde([f](extended x) { return f->Evaluate(x); }, x0_, *fx0_, looph_, k_);
-    const int rij = AANTAL_KOORDEN + 1 - k_;
+    // Chord k fills row 10 - k, the first chord the top row.
+    const int rij = AANTAL_KOORDEN - k_;
     QTableWidget* t = tabellen_[HELLING];
     t->setRowCount(rij + 1);
     t->setItem(rij, 0, cel(tekst(koordgetal(koorde_.dx))));

@@ -153,6 +153,7 @@ class Tkoordeform : public TshoweditForm {
     void zetinvoer(bool aan);
     std::optional<extended> vraagfx0();
     QString hlabel() const;
+    QString afgeleidenaam() const;
 
     tfunctielijst& doc_;
     const tinstelobject& profiel_;

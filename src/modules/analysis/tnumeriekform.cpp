@@ -254,8 +254,9 @@ QWidget* Tnumeriekform::maakpaneel() {
 
     tabel_ = new QTableWidget(0, 3, paneel);
     tabel_->setObjectName(QStringLiteral("tabel"));
-    tabel_->horizontalHeader()->hide();
     tabel_->verticalHeader()->hide();
+    tabel_->horizontalHeader()->setFixedHeight(KOPHOOGTE);
+    tabel_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabel_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabel_->verticalHeader()->setDefaultSectionSize(RIJHOOGTE);
     tabel_->setColumnWidth(0, 32);
@@ -404,37 +405,34 @@ void Tnumeriekform::herbereken() {
 void Tnumeriekform::toonkop() {
     const bool t = tindex();
     const QString i = indexteken(t);
-    QFont vet = tabel_->font();
-    vet.setBold(true);
-    auto kop = [&](const QString& tekst, Qt::Alignment uitlijning) {
+    // The header stays in sight however far the iterates scroll.
+    auto kop = [this](int k, const QString& tekst, Qt::Alignment uitlijning) {
         QTableWidgetItem* c = cel(tekst, uitlijning);
+        QFont vet = tabel_->font();
+        vet.setBold(true);
         c->setFont(vet);
-        return c;
+        tabel_->setHorizontalHeaderItem(k, c);
     };
-    tabel_->setItem(0, 0, kop(t ? QStringLiteral("t") : QStringLiteral("n"),
-                              Qt::AlignRight | Qt::AlignVCenter));
-    tabel_->setItem(0, 1,
-                    kop(fromCp1252(doc_.assen.xnaam) + QStringLiteral("\nu") + i, Qt::AlignCenter));
-    tabel_->setItem(0, 2,
-                    kop(fromCp1252(doc_.assen.ynaam) + QStringLiteral("\nu") + i +
-                            QStringLiteral("₊₁"),
-                        Qt::AlignCenter));
-    tabel_->setRowHeight(0, KOPHOOGTE);
+    kop(0, t ? QStringLiteral("t") : QStringLiteral("n"), Qt::AlignRight | Qt::AlignVCenter);
+    kop(1, fromCp1252(doc_.assen.xnaam) + QStringLiteral("\nu") + i, Qt::AlignCenter);
+    kop(2, fromCp1252(doc_.assen.ynaam) + QStringLiteral("\nu") + i + QStringLiteral("₊₁"),
+        Qt::AlignCenter);
 }
 
 void Tnumeriekform::tabelrij(int r) {
     const std::vector<Iteraat>& lijst = web_.lijst();
     if (r < 1 || std::size_t(r) > lijst.size()) return;
     const Iteraat& u = lijst[std::size_t(r - 1)];
-    tabel_->setItem(r, 0, cel(QString::number(iteraatindex(r, tindex()))));
-    tabel_->setItem(r, 1, cel(fromCp1252(iteraattekst(u.x))));
-    tabel_->setItem(r, 2, cel(fromCp1252(iteraattekst(u.y))));
+    tabel_->setItem(r - 1, 0, cel(QString::number(iteraatindex(r, tindex()))));
+    tabel_->setItem(r - 1, 1, cel(fromCp1252(iteraattekst(u.x))));
+    tabel_->setItem(r - 1, 2, cel(fromCp1252(iteraattekst(u.y))));
 }
 
 void Tnumeriekform::vultabel() {
     const int n = int(web_.lijst().size());
     tabel_->clearContents();
-    tabel_->setRowCount(std::max(2, n + 1));
+    // One row for iterate 1 even before there is one.
+    tabel_->setRowCount(std::max(1, n));
     toonkop();
     for (int r = 1; r <= n; ++r)
         tabelrij(r);
@@ -529,10 +527,10 @@ bool Tnumeriekform::volgendestap() {
     // A full list ends the run as Stop would.
     if (s == Webiteratie::Stap::Grens) return false;
     const int r = int(web_.lijst().size());
-    tabel_->setRowCount(std::max(2, r + 1));
+    tabel_->setRowCount(std::max(1, r));
     tabelrij(r);
-    tabel_->selectRow(r);
-    tabel_->scrollToItem(tabel_->item(r, 0));
+    tabel_->selectRow(r - 1);
+    tabel_->scrollToItem(tabel_->item(r - 1, 0));
     if (s == Webiteratie::Stap::Mislukt) {
         // The run is over before the message waits for the user.
         inmelding_ = true;

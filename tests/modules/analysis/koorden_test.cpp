@@ -142,7 +142,7 @@ TEST(Koorden, DeVegingVanXTotDeDerde) {
     Hellingveger v(functie(derde));
     std::vector<Streepwaarde> strepen;
     for (int i = -3; i <= 3; ++i)
-        strepen.push_back({extended(i), i == 0 ? "" : std::to_string(i)});
+        strepen.push_back({extended(i), i == 0 || i == 3 ? "" : std::to_string(i)});
     v.start(-3, 3, 0.1L, strepen);
     int stappen = 0;
     while (!v.klaar()) {
@@ -154,13 +154,14 @@ TEST(Koorden, DeVegingVanXTotDeDerde) {
     for (const Veegpunt& p : v.punten())
         EXPECT_NEAR(double(p.m), double(3 * p.x * p.x + 0.3L * p.x + 0.01L), 1e-12);
     EXPECT_NEAR(double(v.punten().back().x), 3, 1e-15);
-    // A row at each tick, "0" for the one without a label.
+    // A row at each tick, the one without a label named by its value.
     ASSERT_EQ(v.rijen().size(), 7u);
     EXPECT_EQ(v.rijen()[0].label, "-3");
     EXPECT_EQ(v.rijen()[0].fx, "- 27");
     EXPECT_EQ(v.rijen()[0].m, "26.1100");
     EXPECT_EQ(v.rijen()[3].label, "0");
     EXPECT_EQ(v.rijen()[3].m, "0.0100");
+    EXPECT_EQ(v.rijen()[6].label, "3");
     EXPECT_EQ(v.rijen()[6].m, "27.9100");
 }
 

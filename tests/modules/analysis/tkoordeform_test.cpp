@@ -18,6 +18,8 @@
 
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
+#include "graphwin/tdefform3.h"
+#include "editor/tformule.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
 #include "modules/frame/modulebeeld.h"
@@ -86,10 +88,14 @@ class Hellingen : public ::testing::Test {
             ++tikken;
         return tikken;
     }
+    // Row 0 is the header.
     QString cel(int t, int r, int k) const {
-        const QTableWidgetItem* c = w->tabel(t)->item(r, k);
+        const QTableWidgetItem* c =
+            r == 0 ? w->tabel(t)->horizontalHeaderItem(k) : w->tabel(t)->item(r - 1, k);
         return c ? c->text() : QString();
     }
+    // The rows with the header.
+    int rijen(int t) const { return w->tabel(t)->rowCount() + 1; }
     int aantal(QRgb kleur) const {
         const QImage& b = w->beeld()->achtergrond();
         int n = 0;
@@ -156,7 +162,7 @@ TEST_F(Hellingen, TienKoordenVanXKwadraat) {
     EXPECT_EQ(tikken, 10);
     EXPECT_TRUE(w->xbox()->isEnabled());
     EXPECT_TRUE(knop("Schoon")->isEnabled());
-    ASSERT_EQ(w->tabel(0)->rowCount(), 11);
+    ASSERT_EQ(rijen(0), 11);
     EXPECT_EQ(cel(0, 0, 0), QStringLiteral("Δx"));
     EXPECT_EQ(cel(0, 0, 2), QStringLiteral("Δy/Δx"));
     const char* dx[] = {"1", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1"};
@@ -182,18 +188,18 @@ TEST_F(Hellingen, EenKoordeStapVoorStapEnDeTabelGroeit) {
     w->loop().zetsnelheid(SNELHEID_STAP);
     loopknop("Start")->trigger();
     // At "Stap" the first chord comes at once.
-    EXPECT_EQ(w->tabel(0)->rowCount(), 2);
+    EXPECT_EQ(rijen(0), 2);
     EXPECT_EQ(w->koorde().k, 10);
     EXPECT_EQ(cel(0, 1, 0), QStringLiteral("- 1"));
     EXPECT_EQ(cel(0, 1, 2), QStringLiteral("1.0000"));
     // To the left of P: the chord of slope 1 through (0, 0).
     EXPECT_TRUE(kleurbij(-3, -1.9L, ROOD) || kleurbij(3, 3, ROOD));
     loopknop("Doorgaan")->trigger();
-    EXPECT_EQ(w->tabel(0)->rowCount(), 3);
+    EXPECT_EQ(rijen(0), 3);
     EXPECT_EQ(cel(0, 2, 2), QStringLiteral("1.1000"));
     loopknop("Stop")->trigger();
     EXPECT_FALSE(bezig());
-    EXPECT_EQ(w->tabel(0)->rowCount(), 3);
+    EXPECT_EQ(rijen(0), 3);
 }
 
 TEST_F(Hellingen, EenHDieNietsVerschuiftStartNiet) {
@@ -277,12 +283,12 @@ TEST_F(Hellingen, FVanX0GevraagdWaarFGeenWaardeHeeft) {
         loop(SNELHEID_SNEL);
         EXPECT_TRUE(script.klaar());
     }
-    ASSERT_EQ(w->tabel(0)->rowCount(), 11);
+    ASSERT_EQ(rijen(0), 11);
     EXPECT_EQ(cel(0, 1, 2), QStringLiteral("- 0.1585"));
     EXPECT_EQ(cel(0, 10, 2), QStringLiteral("- 0.0167"));
     EXPECT_EQ(w->ylabel()->text(), QStringLiteral("1"));
     loop(SNELHEID_SNEL);
-    EXPECT_EQ(w->tabel(0)->rowCount(), 11);
+    EXPECT_EQ(rijen(0), 11);
 }
 
 TEST_F(Hellingen, DeHellinggrafiekVanXTotDeDerde) {
@@ -312,11 +318,11 @@ TEST_F(Hellingen, DeHellinggrafiekVanXTotDeDerde) {
     for (extended x : {-2.5L, -1.0L, 0.0L, 1.5L, 2.8L})
         EXPECT_TRUE(kleurbij(x, 3 * x * x + 0.3L * x + 0.01L, ROOD)) << double(x);
     // A row per tick mark.
-    const int rijen = w->tabel(1)->rowCount();
-    EXPECT_GE(rijen, 7);
+    const int aantalrijen = rijen(1);
+    EXPECT_GE(aantalrijen, 7);
     EXPECT_EQ(cel(1, 0, 0), QStringLiteral("x"));
     bool een = false;
-    for (int r = 1; r < rijen; ++r)
+    for (int r = 1; r < aantalrijen; ++r)
         if (cel(1, r, 0) == QStringLiteral("1")) {
             een = true;
             EXPECT_EQ(cel(1, r, 1), QStringLiteral("1"));
@@ -326,7 +332,7 @@ TEST_F(Hellingen, DeHellinggrafiekVanXTotDeDerde) {
     // "Schoon": the points go.
     knop("Schoon")->trigger();
     EXPECT_FALSE(kleurbij(2.8L, 3 * 2.8L * 2.8L + 0.3L * 2.8L + 0.01L, ROOD));
-    EXPECT_EQ(w->tabel(1)->rowCount(), 1);
+    EXPECT_EQ(rijen(1), 1);
 }
 
 TEST_F(Hellingen, DeAfgeleideTerVergelijking) {
@@ -343,6 +349,30 @@ TEST_F(Hellingen, DeAfgeleideTerVergelijking) {
     EXPECT_EQ(aantal(PAARS), 0);
     zetf("x^3");
     EXPECT_EQ(afgeleide(*doc), nullptr);
+}
+
+TEST_F(Hellingen, DeAfgeleideGetypt) {
+    open("x^2");
+    w->zettab(Tkoordeform::HELLINGGRAFIEK);
+    test::Modaalscript script;
+    script.dan<Tkoordeform>([](Tkoordeform*) {});
+    ASSERT_TRUE(QTest::qWaitFor([&script] { return script.klaar(); }, 2000));
+    QString titel;
+    script.dan<Tdefform3>([&titel](Tdefform3* d) {
+        titel = d->windowTitle();
+        d->formulewissen();
+        d->formule()->typtekst("2x");
+        d->okclick();
+    });
+    knop("afgeleide")->trigger();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_EQ(titel, QStringLiteral("Afgeleide"));
+    ASSERT_NE(afgeleide(*doc), nullptr);
+    EXPECT_EQ(afgeleide(*doc)->Evaluate(3).value, 6);
+    EXPECT_TRUE(kleurbij(1, 2, PAARS));
+    // The formula at the top right, with the profile's name for it.
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("afgeleidelabel"))->text(),
+              QStringLiteral("dy/dx ="));
 }
 
 TEST_F(Hellingen, ElkTabbladZijnEigenSnelheid) {

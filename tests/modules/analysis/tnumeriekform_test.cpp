@@ -95,10 +95,14 @@ class Webgrafieken : public ::testing::Test {
             ASSERT_TRUE(test::vuur(w->loop().timer()));
         loopknop("Stop")->trigger();
     }
+    // Row 0 is the header, row r iterate r.
     QString cel(int r, int k) const {
-        const QTableWidgetItem* c = w->tabel()->item(r, k);
+        const QTableWidgetItem* c =
+            r == 0 ? w->tabel()->horizontalHeaderItem(k) : w->tabel()->item(r - 1, k);
         return c ? c->text() : QString();
     }
+    // The rows with the header.
+    int rijen() const { return w->tabel()->rowCount() + 1; }
     bool kleurbij(extended x, extended y, QRgb kleur) const {
         const schermafbeelding& a = w->beeld()->afbeelding();
         const int kx = int(std::lround(double(a.kolom(x))));
@@ -125,7 +129,7 @@ TEST_F(Webgrafieken, HetVensterOpent) {
     EXPECT_TRUE(loopknop("Start")->isEnabled());
     EXPECT_EQ(w->beginbox()->value(), 0);
     EXPECT_TRUE(w->iteraten().empty());
-    EXPECT_EQ(w->tabel()->rowCount(), 2);
+    EXPECT_EQ(rijen(), 2);
     EXPECT_EQ(cel(0, 0), QStringLiteral("n"));
     EXPECT_EQ(cel(0, 1), QStringLiteral("x\nuₙ"));
     EXPECT_EQ(cel(0, 2), QStringLiteral("y\nuₙ₊₁"));
@@ -141,7 +145,7 @@ TEST_F(Webgrafieken, HetVensterOpent) {
     EXPECT_FALSE(w->loop().timer().isActive());
     loopknop("Doorgaan")->trigger();
     EXPECT_EQ(w->iteraten().size(), 3u);
-    EXPECT_EQ(w->tabel()->rowCount(), 4);
+    EXPECT_EQ(rijen(), 4);
 }
 
 TEST_F(Webgrafieken, EenTrapNaarHetSnijpunt) {
@@ -159,7 +163,7 @@ TEST_F(Webgrafieken, EenTrapNaarHetSnijpunt) {
     for (int i = 1; i <= 30; ++i) {
         ASSERT_TRUE(test::vuur(w->loop().timer()));
         ASSERT_EQ(w->iteraten().size(), std::size_t(i + 1));
-        ASSERT_EQ(w->tabel()->rowCount(), i + 2);
+        ASSERT_EQ(rijen(), i + 2);
     }
     EXPECT_NEAR(double(w->iteraten().back().y), 2, 1e-8);
     EXPECT_EQ(cel(1, 0), QStringLiteral("1"));
@@ -182,7 +186,7 @@ TEST_F(Webgrafieken, EenTrapNaarHetSnijpunt) {
     knop("Schoon")->trigger();
     EXPECT_TRUE(w->iteraten().empty());
     EXPECT_FALSE(kleurbij(0.5L, 1, ROOD));
-    EXPECT_EQ(w->tabel()->rowCount(), 2);
+    EXPECT_EQ(rijen(), 2);
 }
 
 TEST_F(Webgrafieken, EenStapDieMisluktEindigtDeRun) {
@@ -231,7 +235,7 @@ TEST_F(Webgrafieken, EenNieuweBeginwaardeBouwtHetWebOpnieuw) {
     ASSERT_EQ(w->iteraten().size(), 11u);
     EXPECT_EQ(w->iteraten()[0].x, 4);
     EXPECT_EQ(w->iteraten()[1].x, 3);
-    EXPECT_EQ(w->tabel()->rowCount(), 12);
+    EXPECT_EQ(rijen(), 12);
     EXPECT_EQ(cel(1, 1), QStringLiteral("4"));
     // Down from (4, 0) is outside the view; from (3, 3) down to (3, 2.5).
     w->beeld()->zetvenster({-1, 5, -1, 5});
@@ -241,7 +245,7 @@ TEST_F(Webgrafieken, EenNieuweBeginwaardeBouwtHetWebOpnieuw) {
     ASSERT_EQ(w->iteraten().size(), 151u);
     w->beginbox()->zetinvoer(QStringLiteral("1"));
     EXPECT_EQ(w->iteraten().size(), 101u);
-    EXPECT_EQ(w->tabel()->rowCount(), 102);
+    EXPECT_EQ(rijen(), 102);
 }
 
 TEST_F(Webgrafieken, NOfTNummertOpnieuw) {

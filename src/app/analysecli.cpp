@@ -17,9 +17,8 @@ namespace lumetra {
 namespace {
 
 const char* const KOORDEN_USAGE = "gebruik: lumetra-eval --slopes X0 [--h H] [--x NAAM] FORMULE\n";
-const char* const WEB_USAGE =
-    "gebruik: lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n"
-    "         (N van 0 tot en met 99999)\n";
+const char* const WEB_USAGE = "gebruik: lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n"
+                              "         (N van 0 tot en met 99999)\n";
 
 struct Opties {
     std::string modus; // "--slopes" or "--web"
@@ -35,8 +34,7 @@ struct Opties {
 bool leesopties(const std::vector<std::string>& args, Opties& o) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool optie = a == o.modus || a == "--x" ||
-                           (o.modus == "--slopes" && a == "--h") ||
+        const bool optie = a == o.modus || a == "--x" || (o.modus == "--slopes" && a == "--h") ||
                            (o.modus == "--web" && a == "--steps");
         if (!optie) {
             if (o.heeftformule || (a.size() > 1 && a.rfind("--", 0) == 0)) return false;

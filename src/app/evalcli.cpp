@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/analysecli.h"
 #include "app/cligetal.h"
 #include "app/formulapng.h"
 #include "app/lpcli.h"
@@ -16,7 +17,6 @@
 #include "app/opdrachtregel.h"
 #include "app/recurcli.h"
 #include "app/taylorcli.h"
-#include "app/analysecli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
 #include "engine/compiler.h"
@@ -167,13 +167,13 @@ int runEvalCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
-    const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
-               "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
-               "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
-               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about",
-               // the slopes and web graph modes
-               "--slopes", "--h", "--web"});
+    const Regelantwoord antwoord =
+        vraagvanregel(args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed",
+                             "--png", "--batch", "--ode", "--ode2", "--start", "--step", "--steps",
+                             "--method", "--mode", "--lp", "--no-shadow", "--sequence", "--nmin",
+                             "--index", "--terms", "--taylor", "--about",
+                             // the slopes and web graph modes
+                             "--slopes", "--h", "--web"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;

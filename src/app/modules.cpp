@@ -37,9 +37,7 @@ bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* o
     case 2002:
         openanalysevenster<Toppervlakteform>(p, Analysemodule::Oppervlakten, nieuw, ouder);
         break;
-    case 2003:
-        openanalysevenster<Tnumeriekform>(p, Analysemodule::Webgrafiek, nieuw, ouder);
-        break;
+    case 2003: openanalysevenster<Tnumeriekform>(p, Analysemodule::Webgrafiek, nieuw, ouder); break;
     case 2004: openanalysevenster<Ttaylorform>(p, Analysemodule::Taylor, nieuw, ouder); break;
     // Slopes has an old number of its own as well.
     case 1008:

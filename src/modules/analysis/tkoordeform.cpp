@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
@@ -29,8 +29,8 @@
 #include "engine/numbertext.h"
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tabelfunctie.h"
-#include "graphwin/ttabelform.h"
 #include "graphwin/tdefform3.h"
+#include "graphwin/ttabelform.h"
 #include "modules/analysis/analysebasis.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/frame/analysedocument.h"
@@ -58,8 +58,8 @@ const Looptempo TEMPO_GRAFIEK{100, 5, 1, 11, true};
 constexpr BgrColor AFGELEIDEKLEUR = bgr::purple;
 constexpr BgrColor KOORDEKLEUR = bgr::red;
 
-QTableWidgetItem* cel(const QString& tekst, Qt::Alignment uitlijning = Qt::AlignRight |
-                                                                       Qt::AlignVCenter) {
+QTableWidgetItem* cel(const QString& tekst,
+                      Qt::Alignment uitlijning = Qt::AlignRight | Qt::AlignVCenter) {
     auto* c = new QTableWidgetItem(tekst);
     c->setTextAlignment(uitlijning);
     c->setFlags(Qt::ItemIsEnabled);
@@ -102,7 +102,8 @@ tfunctie* afgeleide(tfunctielijst& doc) {
 
 void zetafgeleide(tfunctielijst& doc, std::unique_ptr<tfunctie> fa) {
     for (int i = doc.aantal() - 1; i >= 1; --i)
-        if (tfunctie* oud = doc.functie(i); oud && oud->naam == GEBRUIKERSAFGELEIDE) doc.verwijder(i);
+        if (tfunctie* oud = doc.functie(i); oud && oud->naam == GEBRUIKERSAFGELEIDE)
+            doc.verwijder(i);
     if (fa && analysef(doc)) {
         fa->naam = GEBRUIKERSAFGELEIDE;
         fa->aantalkopieen = 1;
@@ -171,8 +172,8 @@ void Tkoordezoom::resizeEvent(QResizeEvent*) {
 // ---- the window ----------------------------------------------------------------------
 
 Tkoordeform::Tkoordeform(tfunctielijst& analyse, const tinstelobject& profiel, QWidget* parent)
-    : TshoweditForm(QStringLiteral("Hellingen"), HELP_HELLINGEN, &profiel, parent),
-      doc_(analyse), profiel_(profiel), veger_([this](extended x) {
+    : TshoweditForm(QStringLiteral("Hellingen"), HELP_HELLINGEN, &profiel, parent), doc_(analyse),
+      profiel_(profiel), veger_([this](extended x) {
           const tfunctie* f = analysef(doc_);
           return f ? f->Evaluate(x) : Evaluation{};
       }) {
@@ -291,8 +292,8 @@ QWidget* Tkoordeform::maakhrij(int t, QWidget* ouder) {
         k->setAutoRaise(true);
         return k;
     };
-    omhoog_[std::size_t(t)] = knop(QStringLiteral("omhoog%1").arg(t), QStringLiteral("▲"),
-                                   QStringLiteral("h maal 10"));
+    omhoog_[std::size_t(t)] =
+        knop(QStringLiteral("omhoog%1").arg(t), QStringLiteral("▲"), QStringLiteral("h maal 10"));
     omlaag_[std::size_t(t)] = knop(QStringLiteral("omlaag%1").arg(t), QStringLiteral("▼"),
                                    QStringLiteral("h gedeeld door 10"));
     teken_[std::size_t(t)] =
@@ -672,13 +673,13 @@ void Tkoordeform::tekenzoom(QPainter& p, QSize maat) {
     // Q at the largest k where f has a value: the chord the run starts with.
     std::optional<extended> fq;
     for (int k = AANTAL_KOORDEN; k >= 1 && !fq; --k) {
-        const Koorde c = lumetra::koorde([f](extended x) { return f->Evaluate(x); }, x0_, *fx0_,
-                                         h, k);
+        const Koorde c =
+            lumetra::koorde([f](extended x) { return f->Evaluate(x); }, x0_, *fx0_, h, k);
         if (c.gedefinieerd) fq = *fx0_ + c.dy;
     }
-    const Zoombereik z = koordenzoom(x0_, *fx0_, h, fq, bereik_.xmin, bereik_.xmax, bereik_.ymin,
-                                     bereik_.ymax, bereik_.W, bereik_.H, maat.width(),
-                                     maat.height());
+    const Zoombereik z =
+        koordenzoom(x0_, *fx0_, h, fq, bereik_.xmin, bereik_.xmax, bereik_.ymin, bereik_.ymax,
+                    bereik_.W, bereik_.H, maat.width(), maat.height());
     Tekenbereik b;
     b.W = maat.width();
     b.H = maat.height();
@@ -795,9 +796,9 @@ void Tkoordeform::zetinvoer(bool aan) {
     for (QWidget* w : std::initializer_list<QWidget*>{x_, tabs_})
         w->setEnabled(aan);
     for (int t = 0; t < 2; ++t)
-        for (QWidget* w : std::initializer_list<QWidget*>{h_[std::size_t(t)], omhoog_[std::size_t(t)],
-                                                          omlaag_[std::size_t(t)],
-                                                          teken_[std::size_t(t)]})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{h_[std::size_t(t)], omhoog_[std::size_t(t)],
+                                             omlaag_[std::size_t(t)], teken_[std::size_t(t)]})
             w->setEnabled(aan);
 }
 

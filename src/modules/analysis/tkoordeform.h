@@ -132,8 +132,8 @@ class Tkoordeform : public TshoweditForm {
     void tekenpunten(QPainter& p) const;
     // The chord from (xp, yp) with slope m across the picture, with the
     // vertical lines at P and at Q above xq.
-    void tekenkoorde(QPainter& p, const schermafbeelding& a, int W, int H, extended xp,
-                     extended yp, extended xq, extended m) const;
+    void tekenkoorde(QPainter& p, const schermafbeelding& a, int W, int H, extended xp, extended yp,
+                     extended xq, extended m) const;
     void tekenzoom(QPainter& p, QSize maat);
     void toonformules();
     void toonbeeld();

@@ -19,9 +19,9 @@
 #include <cmath>
 
 #include "editor/editnode.h"
-#include "engine/codepage.h"
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
+#include "engine/codepage.h"
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tframe1.h"
 #include "modules/analysis/analysebasis.h"
@@ -57,8 +57,8 @@ double pixel(extended v) {
     return double(std::clamp<extended>(v, -PIXELGRENS, PIXELGRENS));
 }
 
-QTableWidgetItem* cel(const QString& tekst, Qt::Alignment uitlijning = Qt::AlignRight |
-                                                                       Qt::AlignVCenter) {
+QTableWidgetItem* cel(const QString& tekst,
+                      Qt::Alignment uitlijning = Qt::AlignRight | Qt::AlignVCenter) {
     auto* c = new QTableWidgetItem(tekst);
     c->setTextAlignment(uitlijning);
     c->setFlags(Qt::ItemIsEnabled);
@@ -133,8 +133,7 @@ void Twebzijplot::resizeEvent(QResizeEvent*) {
 
 // ---- the window ----------------------------------------------------------------------
 
-Tnumeriekform::Tnumeriekform(tfunctielijst& analyse, const tinstelobject& profiel,
-                             QWidget* parent)
+Tnumeriekform::Tnumeriekform(tfunctielijst& analyse, const tinstelobject& profiel, QWidget* parent)
     : TshoweditForm(QStringLiteral("Web-grafieken"), HELP_WEBGRAFIEK, &profiel, parent),
       doc_(analyse), profiel_(profiel), web_([this](extended x) {
           const tfunctie* f = analysef(doc_);
@@ -170,10 +169,11 @@ void Tnumeriekform::maakcontrols() {
     });
     loop_->zetsnelheid(SNELHEID_STAP);
     balk->addSeparator();
-    voegknoptoe(QStringLiteral("Schoon"), QStringLiteral("Schoon"), QStringLiteral("Schoon"), [this] {
-        web_.wis();
-        tekenf();
-    });
+    voegknoptoe(QStringLiteral("Schoon"), QStringLiteral("Schoon"), QStringLiteral("Schoon"),
+                [this] {
+                    web_.wis();
+                    tekenf();
+                });
     pictogram(Knoppictogram::Inzoomen, QStringLiteral("Inzoomen"), [this] { beeld_->inzoomen(); });
     pictogram(Knoppictogram::Uitzoomen, QStringLiteral("Uitzoomen"),
               [this] { beeld_->uitzoomen(); });

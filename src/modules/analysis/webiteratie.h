@@ -73,7 +73,6 @@ namespace lumetra {
 
 // Equal units with the bottom kept at 0: the top of the vertical range
 // for a picture of W x H pixels at the given dots per inch.
-extended vierkantvanafnul(extended xmin, extended xmax, int W, int H, extended dpix,
-                          extended dpiy);
+extended vierkantvanafnul(extended xmin, extended xmax, int W, int H, extended dpix, extended dpiy);
 
 } // namespace lumetra

@@ -16,10 +16,10 @@
 
 #include <cmath>
 
+#include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
 #include "graphwin/tdefform3.h"
-#include "editor/tformule.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
 #include "modules/frame/modulebeeld.h"

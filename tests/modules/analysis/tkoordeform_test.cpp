@@ -20,6 +20,7 @@
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
 #include "graphwin/tdefform3.h"
+#include "graphwin/ttabelform.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
 #include "modules/frame/modulebeeld.h"
@@ -431,6 +432,34 @@ TEST_F(Hellingen, HetZoomscherm) {
     w->zettab(Tkoordeform::HELLINGGRAFIEK);
     EXPECT_EQ(w->zoomscherm(), nullptr);
     EXPECT_FALSE(knop("Uitvergroten")->isEnabled());
+}
+
+// A table as f: the chords run between its points as the table's graph
+// connects them.
+TEST_F(Hellingen, EenTabelAlsF) {
+    open("x");
+    test::Modaalscript script;
+    script.dan<Tkoordeform>([](Tkoordeform*) {});
+    ASSERT_TRUE(QTest::qWaitFor([&script] { return script.klaar(); }, 2000));
+    script.dan<Ttabelform>([](Ttabelform* d) {
+        QTableWidget* g = d->grid();
+        g->setRowCount(3);
+        const char* cellen[3][2] = {{"0", "0"}, {"1", "1"}, {"2", "4"}};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k)
+                g->setItem(r, k, new QTableWidgetItem(QString::fromLatin1(cellen[r][k])));
+        d->accept();
+    });
+    knop("tabel")->trigger();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    ASSERT_NE(analysef(*doc), nullptr);
+    EXPECT_TRUE(analysef(*doc)->IsTabel());
+    w->xbox()->zetinvoer(QStringLiteral("0"));
+    w->hbox(0)->zetinvoer(QStringLiteral("2"));
+    loop(SNELHEID_SNEL);
+    // From (0, 0) to (2, 4): slope 2; to (1, 1): slope 1.
+    EXPECT_EQ(cel(0, 1, 2), QStringLiteral("2.0000"));
+    EXPECT_EQ(cel(0, 6, 2), QStringLiteral("1.0000"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -259,17 +260,6 @@ void Tkoordeform::maakcontrols() {
     afgeleidevlak_->hide();
 
     connect(tabs_, &QTabBar::currentChanged, this, &Tkoordeform::wisseltab);
-    connect(beeld_, &Modulebeeld::geklikt, this, [this](QPoint p, Qt::MouseButton knop) {
-        if (knop != Qt::LeftButton || loop_->machine().bezig() || tab() != HELLING) return;
-        zetx(beeld_->afbeelding().xwaarde(p.x()));
-    });
-    connect(beeld_, &Modulebeeld::venstergewijzigd, this, [this] {
-        if (loop_->machine().bezig()) loop_->stop();
-        veger_.start(0, 0, 1, {});
-        koorde_ = Koorde{};
-        veegkoorde_.reset();
-        toonbeeld();
-    });
 }
 
 QWidget* Tkoordeform::maakhrij(int t, QWidget* ouder) {
@@ -929,6 +919,22 @@ void Tkoordeform::changeEvent(QEvent* e) {
 }
 
 bool Tkoordeform::eventFilter(QObject* o, QEvent* e) {
+    // The view is the document's: the picture takes no zoom rectangles. A
+    // click while no run goes moves P to the clicked x.
+    if (o == beeld_) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && !loop_->machine().bezig() && tab() == HELLING)
+                zetx(bereik_.afbeelding.xwaarde(m->position().x()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return true;
+        default: break;
+        }
+    }
     // A new size draws the picture anew: a run on it ends and the sweep's
     // points go.
     if (o == beeld_ && e->type() == QEvent::Resize) {

@@ -405,6 +405,15 @@ TEST_F(Hellingen, EenKlikVerplaatstP) {
     QTest::mouseClick(w->beeld(), Qt::LeftButton, {}, QPoint(kolom, rij));
     EXPECT_NEAR(double(w->x0()), 2, 0.05);
     EXPECT_TRUE(kleurbij(w->x0(), w->x0() * w->x0(), GROEN));
+    // A drag draws no zoom rectangle: the view stays the document's.
+    const Venster voor = w->beeld()->venster();
+    QTest::mousePress(w->beeld(), Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(w->beeld(), QPoint(200, 200));
+    QTest::mouseRelease(w->beeld(), Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(w->beeld(), Qt::LeftButton, {}, QPoint(120, 120));
+    EXPECT_EQ(w->beeld()->venster().xmin, voor.xmin);
+    EXPECT_EQ(w->beeld()->venster().ymax, voor.ymax);
+    EXPECT_FALSE(w->beeld()->zoomvak());
 }
 
 TEST_F(Hellingen, HetZoomscherm) {

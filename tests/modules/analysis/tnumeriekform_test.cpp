@@ -187,6 +187,13 @@ TEST_F(Webgrafieken, EenTrapNaarHetSnijpunt) {
     EXPECT_TRUE(w->iteraten().empty());
     EXPECT_FALSE(kleurbij(0.5L, 1, ROOD));
     EXPECT_EQ(rijen(), 2);
+    // "Normaal": a step every three seconds.
+    w->loop().zetsnelheid(SNELHEID_NORMAAL);
+    loopknop("Start")->trigger();
+    EXPECT_EQ(w->loop().timer().interval(), 3000);
+    EXPECT_EQ(w->iteraten().size(), 1u);
+    ASSERT_TRUE(test::vuur(w->loop().timer()));
+    EXPECT_EQ(w->iteraten().size(), 2u);
 }
 
 TEST_F(Webgrafieken, EenStapDieMisluktEindigtDeRun) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/analysecli.h"
 #include "app/cligetal.h"
 #include "app/formulapng.h"
 #include "app/lpcli.h"
@@ -34,7 +35,9 @@ const char* const USAGE =
     "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
     "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n"
     "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n"
-    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n";
+    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n"
+    "         lumetra-eval --slopes X0 [--h H] [--x NAAM] FORMULE\n"
+    "         lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n";
 
 struct Options {
     std::string xName = "x";
@@ -164,11 +167,15 @@ int runEvalCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
+    // clang-format off
     const Regelantwoord antwoord = vraagvanregel(
         args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
                "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
                "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
-               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about"});
+               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about",
+               // the slopes and web graph modes
+               "--slopes",   "--h",     "--web"});
+    // clang-format on
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -181,6 +188,8 @@ int runEvalCli(int argc, char** argv) {
     if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
     if (isrijopdracht(args)) return runRijCli(args);
     if (istayloropdracht(args)) return runTaylorCli(args);
+    if (iskoordenopdracht(args)) return runKoordenCli(args);
+    if (iswebopdracht(args)) return runWebCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

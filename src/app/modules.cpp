@@ -6,6 +6,8 @@
 #include "app/recuropener.h"
 #include "app/xyopener.h"
 #include "graphwin/ttekengrafiekform.h"
+#include "modules/analysis/tkoordeform.h"
+#include "modules/analysis/tnumeriekform.h"
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttaylorform.h"
 #include "modules/analysis/ttoenameform.h"
@@ -36,7 +38,11 @@ bool openanalysenummer(std::int32_t nummer, Programma& p, bool nieuw, QWidget* o
     case 2002:
         openanalysevenster<Toppervlakteform>(p, Analysemodule::Oppervlakten, nieuw, ouder);
         break;
+    case 2003: openanalysevenster<Tnumeriekform>(p, Analysemodule::Webgrafiek, nieuw, ouder); break;
     case 2004: openanalysevenster<Ttaylorform>(p, Analysemodule::Taylor, nieuw, ouder); break;
+    // Slopes has an old number of its own as well.
+    case 1008:
+    case 2001: openanalysevenster<Tkoordeform>(p, Analysemodule::Hellingen, nieuw, ouder); break;
     default: return false;
     }
     return true;
@@ -78,7 +84,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
     modules.voegtoe(MODULE_XY, [](Programma& p, QWidget* ouder) { openxy(p, ouder); });
-    for (std::int32_t n : {1004, 2002, 2004})
+    for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });
 }

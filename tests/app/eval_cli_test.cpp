@@ -160,6 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CliCase{"--taylor 2 --about nix x", "", 2},
                       CliCase{"--taylor 2 x x", "", 2}));
 
+// The slopes mode: the ten chords of the module, DX, DY and the slope; the
+// web mode: the iterates N, X and Y, ending at a step that fails.
+INSTANTIATE_TEST_SUITE_P(
+    Hellingen, EvalCli,
+    ::testing::Values(
+        CliCase{"--slopes 1 --h 0.5 'x^2'",
+                "0.5\t1.25\t2.5\n0.45\t1.1025\t2.45\n0.4\t0.96\t2.4\n0.35\t0.8225\t2.35\n"
+                "0.3\t0.69\t2.3\n0.25\t0.5625\t2.25\n0.2\t0.44\t2.2\n0.15\t0.3225\t2.15\n"
+                "0.1\t0.21\t2.1\n0.05\t0.1025\t2.05\n",
+                0},
+        CliCase{"--slopes 0 --h -1 'sqrt(x)'",
+                "-1\tundefined\n-0.9\tundefined\n-0.8\tundefined\n-0.7\tundefined\n"
+                "-0.6\tundefined\n-0.5\tundefined\n-0.4\tundefined\n-0.3\tundefined\n"
+                "-0.2\tundefined\n-0.1\tundefined\n",
+                0},
+        CliCase{"--slopes 0 'sin(x)/x'", "undefined\n", 0},
+        CliCase{"--slopes 1 --h 0 x", "undefined\n", 0},
+        CliCase{"--slopes 1 'a x'", "error: parameters niet toegestaan\n", 1},
+        CliCase{"--slopes x", "", 2}, CliCase{"--slopes 1 --steps 2 x", "", 2},
+        CliCase{"--web 0 --steps 3 '0.5x+1'", "1\t0\t1\n2\t1\t1.5\n3\t1.5\t1.75\n4\t1.75\t1.875\n",
+                0},
+        CliCase{"--web 0.5 'ln(x)'",
+                "1\t0.5\t-0.693147180559945309\n2\t-0.693147180559945309\tundefined\n", 0},
+        CliCase{"--web -1 'ln(x)'", "undefined\n", 0},
+        CliCase{"--web 2 --steps 0 --x t 't^2'", "1\t2\t4\n", 0},
+        CliCase{"--web 0 --steps 100000 x", "", 2}, CliCase{"--web 0 --h 1 x", "", 2},
+        CliCase{"--web 0 x x", "", 2}));
+
 // A cut series: sqrt close to 0 overflows after a few coefficients, and the
 // lines past its end say so.
 TEST(EvalCliTaylor, VoorbijEenAfgekapteReeks) {

@@ -33,6 +33,7 @@
 #include "graphwin/tdefform3.h"
 #include "graphwin/ttabelform.h"
 #include "modules/analysis/analysebasis.h"
+#include "modules/analysis/analysevakken.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
@@ -220,44 +221,17 @@ void Tkoordeform::maakcontrols() {
                 [this] { tekenf(); });
     voegslotknoppentoe();
 
-    auto* midden = new QWidget(this);
-    auto* hoofd = new QVBoxLayout(midden);
-    hoofd->setContentsMargins(4, 4, 4, 4);
-    tabs_ = new QTabBar(midden);
-    tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(QStringLiteral("Helling"));
-    tabs_->addTab(QStringLiteral("Hellinggrafiek"));
-    tabs_->setExpanding(false);
-    hoofd->addWidget(tabs_);
-    auto* rij = new QHBoxLayout;
-    beeld_ = new Modulebeeld(midden);
-    beeld_->setObjectName(QStringLiteral("beeld"));
-    beeld_->setMinimumSize(300, 200);
-    beeld_->setFocusPolicy(Qt::StrongFocus);
-    beeld_->installEventFilter(this);
-    rij->addWidget(beeld_, 1);
-    rij->addWidget(maakpaneel());
-    hoofd->addLayout(rij, 1);
-    setCentralWidget(midden);
-
+    const Tabvenster t =
+        maaktabvenster(this, QStringLiteral("Helling"), QStringLiteral("Hellinggrafiek"), this,
+                       [this](Modulebeeld* b) {
+                           beeld_ = b;
+                           return maakpaneel();
+                       });
+    tabs_ = t.tabs;
     // f' stands at the top right of the picture, in its colour.
-    afgeleidevlak_ = new QFrame(beeld_);
-    afgeleidevlak_->setObjectName(QStringLiteral("afgeleidevlak"));
-    afgeleidevlak_->setAutoFillBackground(true);
-    QPalette wit = afgeleidevlak_->palette();
-    wit.setColor(QPalette::Window, Qt::white);
-    afgeleidevlak_->setPalette(wit);
-    auto* vlak = new QHBoxLayout(afgeleidevlak_);
-    vlak->setContentsMargins(6, 2, 6, 2);
-    afgeleidelabel_ = new QLabel(afgeleidevlak_);
-    afgeleidelabel_->setObjectName(QStringLiteral("afgeleidelabel"));
-    afgeleidelabel_->setStyleSheet(
-        QStringLiteral("color: %1").arg(toQColor(AFGELEIDEKLEUR).name()));
-    afgeleideformule_ = leesformule(afgeleidevlak_);
-    afgeleideformule_->setObjectName(QStringLiteral("afgeleideformule"));
-    vlak->addWidget(afgeleidelabel_);
-    vlak->addWidget(afgeleideformule_);
-    afgeleidevlak_->hide();
+    const Formulevak f =
+        maakformulevak(beeld_, QStringLiteral("afgeleide"), toQColor(AFGELEIDEKLEUR));
+    afgeleidevlak_ = f.vak, afgeleidelabel_ = f.label, afgeleideformule_ = f.formule;
 
     connect(tabs_, &QTabBar::currentChanged, this, &Tkoordeform::wisseltab);
 }

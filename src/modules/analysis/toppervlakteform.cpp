@@ -31,6 +31,7 @@
 #include "graphwin/tasinstelform.h"
 #include "graphwin/tdefform3.h"
 #include "modules/analysis/analysebasis.h"
+#include "modules/analysis/analysevakken.h"
 #include "modules/analysis/strooktekenen.h"
 #include "modules/frame/analysedocument.h"
 #include "modules/frame/loopknoppen.h"
@@ -143,43 +144,16 @@ void Toppervlakteform::maakcontrols() {
         });
     }
 
-    auto* midden = new QWidget(this);
-    auto* hoofd = new QVBoxLayout(midden);
-    hoofd->setContentsMargins(4, 4, 4, 4);
-    tabs_ = new QTabBar(midden);
-    tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(QStringLiteral("Oppervlakte"));
-    tabs_->addTab(QStringLiteral("Opp. functie"));
-    tabs_->setExpanding(false);
-    hoofd->addWidget(tabs_);
-    auto* rij = new QHBoxLayout;
-    beeld_ = new Modulebeeld(midden);
-    beeld_->setObjectName(QStringLiteral("beeld"));
-    beeld_->setMinimumSize(300, 200);
-    beeld_->setFocusPolicy(Qt::StrongFocus);
-    beeld_->installEventFilter(this);
-    rij->addWidget(beeld_, 1);
-    rij->addWidget(maakpaneel());
-    hoofd->addLayout(rij, 1);
-    setCentralWidget(midden);
-
+    const Tabvenster t =
+        maaktabvenster(this, QStringLiteral("Oppervlakte"), QStringLiteral("Opp. functie"), this,
+                       [this](Modulebeeld* b) {
+                           beeld_ = b;
+                           return maakpaneel();
+                       });
+    tabs_ = t.tabs;
     // F's formula stands at the top right of the picture.
-    primitievevlak_ = new QFrame(beeld_);
-    primitievevlak_->setObjectName(QStringLiteral("primitievevlak"));
-    primitievevlak_->setAutoFillBackground(true);
-    QPalette wit = primitievevlak_->palette();
-    wit.setColor(QPalette::Window, Qt::white);
-    primitievevlak_->setPalette(wit);
-    auto* vlak = new QHBoxLayout(primitievevlak_);
-    vlak->setContentsMargins(6, 2, 6, 2);
-    primitievelabel_ = new QLabel(primitievevlak_);
-    primitievelabel_->setObjectName(QStringLiteral("primitievelabel"));
-    primitievelabel_->setStyleSheet(QStringLiteral("color: red"));
-    primitieveformule_ = leesformule(primitievevlak_);
-    primitieveformule_->setObjectName(QStringLiteral("primitieveformule"));
-    vlak->addWidget(primitievelabel_);
-    vlak->addWidget(primitieveformule_);
-    primitievevlak_->hide();
+    const Formulevak f = maakformulevak(beeld_, QStringLiteral("primitieve"), Qt::red);
+    primitievevlak_ = f.vak, primitievelabel_ = f.label, primitieveformule_ = f.formule;
 
     connect(tabs_, &QTabBar::currentChanged, this, &Toppervlakteform::wisseltab);
 }

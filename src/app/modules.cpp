@@ -2,6 +2,7 @@
 
 #include "app/analyseopener.h"
 #include "app/dvopener.h"
+#include "app/introopener.h"
 #include "app/lpopener.h"
 #include "app/recuropener.h"
 #include "graphwin/ttekengrafiekform.h"
@@ -76,6 +77,8 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
+    // The introductory modules.
+    modules.voegtoe(1002, [](Programma& p, QWidget* ouder) { openlijn(p, ouder); });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

@@ -1,0 +1,185 @@
+// The introductory windows driven offscreen: points dragged with the mouse
+// and moved with the keys land on whole grid steps and change the shown
+// formulas; the step triangles checked pixel by pixel.
+#include <QAction>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "editor/editnode.h"
+#include "editor/tformule.h"
+#include "modules/intro/introbeeld.h"
+#include "modules/intro/tlijnform.h"
+#include "shell/instelobject.h"
+#include "support/timers.h"
+
+using namespace lumetra;
+using intro::Roosterpunt;
+
+namespace {
+
+// A formula control's tree written as introrekenen's lineair writes pieces.
+std::string tekst(const teditnode* n) {
+    std::string s;
+    for (int i = 0; i < n->count(); ++i) {
+        const teditnode* k = n->kind(i);
+        switch (k->soort) {
+        case TEKSTVAK: s += k->tekst; break;
+        case BREUK: s += "(" + tekst(k->kind(0)) + "/" + tekst(k->kind(1)) + ")"; break;
+        case MACHT: s += "^" + tekst(k->kind(0)); break;
+        case WORTEL: s += "sqrt(" + tekst(k->kind(0)) + ")"; break;
+        default: s += "?"; break;
+        }
+    }
+    if (n->isTekstvak()) s = n->tekst;
+    return s;
+}
+
+std::string tekst(Tformule* f) {
+    return tekst(f->functie().boom.get());
+}
+
+tinstelobject profiel() {
+    tinstelobject p = tinstelobject::ingebouwd();
+    p.printen = true;
+    return p;
+}
+
+class Lijnvenster : public ::testing::Test {
+  protected:
+    void open(Roosterpunt a, Roosterpunt b) {
+        venster = std::make_unique<TlijnForm>(assen, a, b, instellingen);
+        venster->resize(900, 620);
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        venster->beeld()->herteken();
+    }
+    tinstelobject instellingen = profiel();
+    t_assen assen = introassen(instellingen);
+    std::unique_ptr<TlijnForm> venster;
+};
+
+TEST_F(Lijnvenster, OpensOnTheStartPointsWithEveryFormulaOff) {
+    open({2, 2}, {3, 3});
+    EXPECT_EQ(venster->windowTitle(), "Rechte");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(venster->groep(i)->uit()->isChecked()) << i;
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = x ");
+    EXPECT_EQ(tekst(venster->hellingsgetal()), "1");
+    EXPECT_EQ(tekst(venster->startgetal()), "0");
+    EXPECT_EQ(tekst(venster->nulpunt()), "x = 0");
+    for (const char* naam : {"assen", "vierkant", "Klembord", "Printer", "Help", "Hoofdmenu"})
+        EXPECT_NE(venster->knop(QString::fromLatin1(naam)), nullptr) << naam;
+    // Points outside the axes are brought one unit inside.
+    venster->zetpunten({-9, 2}, {7, 30});
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{-4, 2}));
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{4, 4}));
+}
+
+TEST_F(Lijnvenster, DecimalsAndFractions) {
+    open({0, 1}, {3, 2});
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = (1/3)x + 1");
+    venster->kommaknop()->setChecked(true);
+    EXPECT_EQ(tekst(venster->hellingsgetal()), "0.33...");
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = 0.33... x + 1");
+    EXPECT_EQ(tekst(venster->startgetal()), "1");
+}
+
+TEST_F(Lijnvenster, DraggingAPointMovesItByWholeGridSteps) {
+    open({0, 1}, {3, 2});
+    QWidget* beeld = venster->beeld();
+    const QPoint van = venster->pixel({3, 2});
+    // A little off the grid point: the drop snaps to (1, -2).
+    const QPoint naar = venster->pixel({1, -2}) + QPoint(3, -4);
+    QTest::mousePress(beeld, Qt::LeftButton, {}, van + QPoint(2, 1));
+    QTest::mouseMove(beeld, (van + naar) / 2);
+    QTest::mouseMove(beeld, naar);
+    QTest::mouseRelease(beeld, Qt::LeftButton, {}, naar);
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{1, -2}));
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{0, 1}));
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = - 3x + 1");
+    // A press away from both points drags nothing.
+    QTest::mousePress(beeld, Qt::LeftButton, {}, venster->pixel({-3, -3}));
+    QTest::mouseRelease(beeld, Qt::LeftButton, {}, venster->pixel({-2, -2}));
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{0, 1}));
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{1, -2}));
+}
+
+TEST_F(Lijnvenster, MovingTheWholeLineStopsAtTheAxes) {
+    open({0, 0}, {3, 3});
+    QWidget* beeld = venster->beeld();
+    // With Shift the line moves by the offset of the dragged point.
+    QTest::mousePress(beeld, Qt::LeftButton, Qt::ShiftModifier, venster->pixel({0, 0}));
+    QTest::mouseMove(beeld, venster->pixel({-1, 1}));
+    QTest::mouseRelease(beeld, Qt::LeftButton, Qt::ShiftModifier, venster->pixel({-1, 1}));
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{-1, 1}));
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{2, 4}));
+    // Up by two more would push (2, 4) off the axes: nothing changes.
+    QTest::mousePress(beeld, Qt::LeftButton, Qt::ControlModifier, venster->pixel({-1, 1}));
+    QTest::mouseMove(beeld, venster->pixel({-1, 3}));
+    QTest::mouseRelease(beeld, Qt::LeftButton, Qt::ControlModifier, venster->pixel({-1, 3}));
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{-1, 1}));
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{2, 4}));
+}
+
+TEST_F(Lijnvenster, ArrowKeysMoveTheFocusedPointAndTabSwitches) {
+    open({0, 1}, {3, 2});
+    QWidget* beeld = venster->beeld();
+    beeld->setFocus();
+    EXPECT_EQ(venster->actiefpunt(), 0);
+    QTest::keyClick(beeld, Qt::Key_Up);
+    QTest::keyClick(beeld, Qt::Key_Right);
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{1, 2}));
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = 2");
+    QTest::keyClick(beeld, Qt::Key_Tab);
+    EXPECT_EQ(venster->actiefpunt(), 1);
+    EXPECT_TRUE(beeld->hasFocus());
+    QTest::keyClick(beeld, Qt::Key_Down);
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{3, 1}));
+    EXPECT_EQ(tekst(venster->voorschrift()), "y = - (1/2)x + (5/2)");
+    // At the edge of the axes the point stays.
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(beeld, Qt::Key_Right);
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{4, 1}));
+    // With Shift the whole line moves.
+    QTest::keyClick(beeld, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(venster->punt1(), (Roosterpunt{0, 2}));
+    EXPECT_EQ(venster->punt2(), (Roosterpunt{3, 1}));
+    // Shift+Tab goes back to the first point; Tab from the second leaves.
+    QTest::keyClick(beeld, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(venster->actiefpunt(), 0);
+}
+
+TEST_F(Lijnvenster, StepTrianglesInTheirColours) {
+    open({-2, -1}, {2, 2});
+    venster->hellingaflezen()->setChecked(true);
+    QImage beeld = venster->afbeelding();
+    const QPoint A = venster->pixel({-2, -1}), hoek = venster->pixel({2, -1}),
+                 B = venster->pixel({2, 2});
+    const QRgb blauw = qRgb(0, 0, 255), groen = qRgb(0, 160, 0), rood = qRgb(255, 0, 0);
+    EXPECT_EQ(beeld.pixel((A.x() + hoek.x()) / 2 + 7, A.y()), blauw);
+    EXPECT_EQ(beeld.pixel(hoek.x(), (hoek.y() + B.y()) / 2 + 5), groen);
+    // One step: one unit to the right and 3/4 up.
+    venster->hellingsgetalaflezen()->setChecked(true);
+    venster->hellingaflezen()->setChecked(false);
+    beeld = venster->afbeelding();
+    const QPoint voet = venster->pixel({-1, -1});
+    EXPECT_EQ(beeld.pixel(voet.x(), voet.y() - 3), groen);
+    EXPECT_EQ(beeld.pixel((A.x() + voet.x()) / 2 + 2, A.y()), blauw);
+    // Falling lines step down in red.
+    venster->zetpunten({-2, 2}, {2, -1});
+    beeld = venster->afbeelding();
+    const QPoint voet2 = venster->pixel({-1, 2});
+    EXPECT_EQ(beeld.pixel(voet2.x(), voet2.y() + 3), rood);
+    // Nothing for a horizontal line.
+    venster->zetpunten({-2, 2}, {2, 2});
+    beeld = venster->afbeelding();
+    const QPoint voet3 = venster->pixel({-1, 2});
+    EXPECT_NE(beeld.pixel(voet3.x(), voet3.y() + 3), rood);
+    EXPECT_NE(beeld.pixel(voet3.x(), voet3.y() - 3), groen);
+}
+
+} // namespace

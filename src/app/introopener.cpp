@@ -1,6 +1,7 @@
 #include "app/introopener.h"
 
 #include "modules/intro/introbeeld.h"
+#include "modules/intro/tkwadraatform.h"
 #include "modules/intro/tlijnform.h"
 #include "shell/programma.h"
 
@@ -23,6 +24,11 @@ void openlijn(Programma& p, QWidget* ouder) {
     const intro::Roosterpunt p1 = venster.punt1(), p2 = venster.punt2();
     p.toepassing.lijnpunt1 = {std::int32_t(p1.x), std::int32_t(p1.y)};
     p.toepassing.lijnpunt2 = {std::int32_t(p2.x), std::int32_t(p2.y)};
+}
+
+void openparabool(Programma& p, QWidget* ouder) {
+    Tkwadraatform venster(gedeeldeassen(p), p.profiel(), ouder);
+    venster.toonmodaal(true);
 }
 
 } // namespace lumetra

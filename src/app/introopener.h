@@ -9,5 +9,6 @@ namespace lumetra {
 class Programma;
 
 void openlijn(Programma& p, QWidget* ouder);
+void openparabool(Programma& p, QWidget* ouder);
 
 } // namespace lumetra

@@ -3,6 +3,7 @@
 // formulas; the step triangles checked pixel by pixel.
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "editor/editnode.h"
 #include "editor/tformule.h"
 #include "modules/intro/introbeeld.h"
+#include "modules/intro/tkwadraatform.h"
 #include "modules/intro/tlijnform.h"
 #include "shell/instelobject.h"
 #include "support/timers.h"
@@ -180,6 +182,98 @@ TEST_F(Lijnvenster, StepTrianglesInTheirColours) {
     const QPoint voet3 = venster->pixel({-1, 2});
     EXPECT_NE(beeld.pixel(voet3.x(), voet3.y() + 3), rood);
     EXPECT_NE(beeld.pixel(voet3.x(), voet3.y() - 3), groen);
+}
+
+class Paraboolvenster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        venster = std::make_unique<Tkwadraatform>(assen, instellingen);
+        venster->resize(1000, 700);
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        venster->beeld()->herteken();
+    }
+    void sleep(Roosterpunt van, Roosterpunt naar) {
+        QWidget* beeld = venster->beeld();
+        QTest::mousePress(beeld, Qt::LeftButton, {}, venster->pixel(van) + QPoint(1, 2));
+        QTest::mouseMove(beeld, venster->pixel(naar) + QPoint(-3, 2));
+        QTest::mouseRelease(beeld, Qt::LeftButton, {}, venster->pixel(naar) + QPoint(-3, 2));
+    }
+    tinstelobject instellingen = profiel();
+    t_assen assen = introassen(instellingen);
+    std::unique_ptr<Tkwadraatform> venster;
+};
+
+TEST_F(Paraboolvenster, StartsAtTheUnitParabola) {
+    EXPECT_EQ(venster->windowTitle(), "Parabool");
+    EXPECT_EQ(venster->top(), (Roosterpunt{0, 0}));
+    EXPECT_EQ(venster->punt(), (Roosterpunt{1, 1}));
+    EXPECT_EQ(tekst(venster->standaardvorm()), "y = x^2");
+    EXPECT_EQ(venster->nulpuntenkop()->text(), "Een nulpunt");
+    EXPECT_EQ(tekst(venster->nulpuntregel(0)), "x = 0");
+    EXPECT_TRUE(venster->voorschriftgroep()->uit()->isChecked());
+    EXPECT_TRUE(venster->nulpuntengroep()->uit()->isChecked());
+}
+
+TEST_F(Paraboolvenster, DraggingTheVertexAndThePoint) {
+    venster->voorschriftgroep()->zetaan(true);
+    venster->nulpuntengroep()->zetaan(true);
+    // The vertex takes the point along: (1, -2) and (2, -1).
+    sleep({0, 0}, {1, -2});
+    EXPECT_EQ(venster->top(), (Roosterpunt{1, -2}));
+    EXPECT_EQ(venster->punt(), (Roosterpunt{2, -1}));
+    sleep({2, -1}, {2, 0});
+    EXPECT_EQ(venster->punt(), (Roosterpunt{2, 0}));
+    EXPECT_EQ(tekst(venster->standaardvorm()), "y = 2x^2 - 4 x ");
+    EXPECT_EQ(tekst(venster->topvorm()), "y = 2( x - 1)^2 - 2");
+    EXPECT_TRUE(venster->topvorm()->isVisibleTo(venster.get()));
+    EXPECT_EQ(tekst(venster->nulpuntregel(0)), "x = 0");
+    EXPECT_EQ(tekst(venster->nulpuntregel(1)), "x = 2");
+    EXPECT_EQ(venster->benadering()->text(), "x = 0.00  en  x = 2.00");
+}
+
+TEST_F(Paraboolvenster, KeysMoveTheVertexThenThePoint) {
+    QWidget* beeld = venster->beeld();
+    beeld->setFocus();
+    QTest::keyClick(beeld, Qt::Key_Down);
+    QTest::keyClick(beeld, Qt::Key_Down);
+    EXPECT_EQ(venster->top(), (Roosterpunt{0, -2}));
+    EXPECT_EQ(venster->punt(), (Roosterpunt{1, -1}));
+    EXPECT_EQ(venster->nulpuntenkop()->text(), "Twee nulpunten");
+    EXPECT_EQ(tekst(venster->nulpuntregel(0)), "x = - sqrt(2)");
+    EXPECT_EQ(tekst(venster->nulpuntregel(1)), "x = sqrt(2)");
+    EXPECT_EQ(venster->benadering()->text(), "x = - 1.41  en  x = 1.41");
+    QTest::keyClick(beeld, Qt::Key_Tab);
+    EXPECT_EQ(venster->actiefpunt(), 1);
+    QTest::keyClick(beeld, Qt::Key_Up);
+    QTest::keyClick(beeld, Qt::Key_Up);
+    QTest::keyClick(beeld, Qt::Key_Up);
+    EXPECT_EQ(venster->top(), (Roosterpunt{0, -2}));
+    EXPECT_EQ(venster->punt(), (Roosterpunt{1, 2}));
+    EXPECT_EQ(tekst(venster->standaardvorm()), "y = 4x^2 - 2");
+    // Straight above the vertex: a vertical line, no zeros.
+    QTest::keyClick(beeld, Qt::Key_Left);
+    EXPECT_EQ(tekst(venster->standaardvorm()), "x = 0");
+    EXPECT_FALSE(venster->nulpuntengroep()->isEnabled());
+}
+
+TEST_F(Paraboolvenster, DraggingTheAxesKeepsTheParabolaOnTheScreen) {
+    venster->zetpunten({1, -2}, {2, 0});
+    const QImage voor = venster->afbeelding();
+    const QPoint topvoor = venster->pixel({1, -2});
+    venster->assenknop()->setChecked(true);
+    sleep({0, 0}, {2, 1});
+    EXPECT_EQ(venster->top(), (Roosterpunt{-1, -3}));
+    EXPECT_EQ(venster->punt(), (Roosterpunt{0, -1}));
+    EXPECT_EQ(venster->assen().xmin, -7);
+    EXPECT_EQ(venster->assen().ymax, 4);
+    // The vertex is where it was on the screen.
+    EXPECT_EQ(venster->pixel(venster->top()), topvoor);
+    (void)voor;
+    // And with the keys: the origin one step to the left.
+    venster->beeld()->setFocus();
+    QTest::keyClick(venster->beeld(), Qt::Key_Left);
+    EXPECT_EQ(venster->top(), (Roosterpunt{0, -3}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/introopener.h"
 
 #include "modules/intro/introbeeld.h"
+#include "modules/intro/tgroeiform.h"
 #include "modules/intro/tkwadraatform.h"
 #include "modules/intro/tlijnform.h"
 #include "shell/programma.h"
@@ -29,6 +30,12 @@ void openlijn(Programma& p, QWidget* ouder) {
 void openparabool(Programma& p, QWidget* ouder) {
     Tkwadraatform venster(gedeeldeassen(p), p.profiel(), ouder);
     venster.toonmodaal(true);
+}
+
+void opengroei(Programma& p, QWidget* ouder) {
+    if (!p.groeiassen) p.groeiassen = std::make_unique<t_assen>(groeiassen(p.profiel()));
+    Tgroeiform venster(*p.groeiassen, p.profiel(), ouder);
+    venster.toonmodaal();
 }
 
 } // namespace lumetra

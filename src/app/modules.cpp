@@ -79,6 +79,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
     // The introductory modules.
     modules.voegtoe(1002, [](Programma& p, QWidget* ouder) { openlijn(p, ouder); });
+    modules.voegtoe(1003, [](Programma& p, QWidget* ouder) { opengroei(p, ouder); });
     modules.voegtoe(1006, [](Programma& p, QWidget* ouder) { openparabool(p, ouder); });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(

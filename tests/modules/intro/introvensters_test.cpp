@@ -13,7 +13,10 @@
 #include "editor/editnode.h"
 #include "editor/tformule.h"
 #include "modules/intro/introbeeld.h"
+#include "editor/tnumberedit.h"
+#include "modules/intro/tgroeiform.h"
 #include "modules/intro/tkwadraatform.h"
+#include "plot/functielijst.h"
 #include "modules/intro/tlijnform.h"
 #include "shell/instelobject.h"
 #include "support/timers.h"
@@ -274,6 +277,93 @@ TEST_F(Paraboolvenster, DraggingTheAxesKeepsTheParabolaOnTheScreen) {
     venster->beeld()->setFocus();
     QTest::keyClick(venster->beeld(), Qt::Key_Left);
     EXPECT_EQ(venster->top(), (Roosterpunt{0, -3}));
+}
+
+class Groeivenster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        venster = std::make_unique<Tgroeiform>(assen, instellingen);
+        venster->resize(950, 650);
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        venster->beeld()->herteken();
+    }
+    tinstelobject instellingen = profiel();
+    t_assen assen = groeiassen(instellingen);
+    std::unique_ptr<Tgroeiform> venster;
+};
+
+TEST_F(Groeivenster, StartValuesAndPercentages) {
+    EXPECT_EQ(venster->windowTitle(), "Groeigrafiek");
+    EXPECT_EQ(tekst(venster->formule()), "h = 2*(1.2)^t");
+    EXPECT_EQ(venster->percentagegroep()->title(), "Toename in %");
+    EXPECT_EQ(venster->percentagetekst()->text(), " 20 %");
+    struct Geval {
+        const char* factor;
+        const char* kop;
+        const char* tekst;
+        QColor merk;
+    };
+    for (const Geval& g : {Geval{"1.05", "Toename in %", " 5 %", QColor(0, 255, 0)},
+                           Geval{"1.055", "Toename in %", " 5.5 %", QColor(0, 255, 0)},
+                           Geval{"0.8", "Afname in %", " 20 %", QColor(255, 0, 0)},
+                           Geval{"1", "Constant", " 0 %", QColor(Qt::white)}}) {
+        venster->groeifactor()->zetinvoer(QString::fromLatin1(g.factor));
+        EXPECT_EQ(venster->percentagegroep()->title(), g.kop) << g.factor;
+        EXPECT_EQ(venster->percentagetekst()->text(), g.tekst) << g.factor;
+        EXPECT_EQ(venster->merkteken()->palette().color(QPalette::Window), g.merk) << g.factor;
+    }
+}
+
+TEST_F(Groeivenster, PStandsForPi) {
+    venster->beginwaarde()->zetinvoer(QStringLiteral("2p"));
+    const tfunctie* f = venster->document().functie(0);
+    ASSERT_NE(f, nullptr);
+    const Evaluation e = f->Evaluate(0);
+    ASSERT_TRUE(e.defined);
+    EXPECT_NEAR(double(e.value), 2 * 3.14159265358979, 1e-9);
+    EXPECT_EQ(tekst(venster->formule()), "h = 2\x1e*(1.2)^t");
+}
+
+TEST_F(Groeivenster, TypingAMinusIsRefused) {
+    venster->invoergroep()->zetaan(true);
+    tnumberedit* box = venster->beginwaarde();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "-3");
+    EXPECT_EQ(box->text(), "3");
+    EXPECT_EQ(tekst(venster->formule()), "h = 3*(1.2)^t");
+    // A digit is refused once the value is past 10^11.
+    box->zetinvoer(QStringLiteral("200000000000"));
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_5);
+    EXPECT_EQ(box->text(), "200000000000");
+}
+
+TEST_F(Groeivenster, StepsOfOneUnitFromZero) {
+    venster->alleenpositief()->setChecked(true);
+    venster->groeifactorknop()->setChecked(true);
+    // t = 0, 1, 2, 3, 4 below the top of the picture (f(5) is just under 5).
+    EXPECT_EQ(venster->aantalstappen(), 5);
+    const QImage beeld = venster->afbeelding();
+    const schermafbeelding& a = venster->afbeeldingschaal();
+    const tfunctie* f = venster->document().functie(0);
+    auto kolom = [&](double t) { return int(std::lround(double(a.kolom(t)))); };
+    auto rij = [&](double y) { return int(std::lround(double(a.rij(y)))); };
+    // The rise from f(1) to f(2) at t = 2 is green, the run at f(1) aqua.
+    const double f1 = double(f->Evaluate(1).value), f2 = double(f->Evaluate(2).value);
+    EXPECT_EQ(beeld.pixel(kolom(2), (rij(f1) + rij(f2)) / 2), qRgb(0, 160, 0));
+    EXPECT_EQ(beeld.pixel(kolom(1.5), rij(f1)), qRgb(0, 255, 255));
+    // Nothing of the graph left of the vertical axis.
+    for (double t : {-0.4, -0.2})
+        for (int dy = -2; dy <= 2; ++dy)
+            EXPECT_NE(beeld.pixel(kolom(t), rij(double(2 * std::pow(1.2, t))) + dy),
+                      qRgb(0, 0, 0));
+    // Decrease: red steps.
+    venster->groeifactor()->zetinvoer(QStringLiteral("0.5"));
+    const QImage af = venster->afbeelding();
+    const double g1 = 2 * 0.5, g2 = 2 * 0.25;
+    EXPECT_EQ(af.pixel(kolom(2), (rij(g1) + rij(g2)) / 2), qRgb(255, 0, 0));
 }
 
 } // namespace

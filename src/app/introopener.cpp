@@ -1,6 +1,7 @@
 #include "app/introopener.h"
 
 #include "modules/intro/introbeeld.h"
+#include "modules/intro/tgonioform.h"
 #include "modules/intro/tgroeiform.h"
 #include "modules/intro/tkwadraatform.h"
 #include "modules/intro/tlijnform.h"
@@ -36,6 +37,11 @@ void opengroei(Programma& p, QWidget* ouder) {
     if (!p.groeiassen) p.groeiassen = std::make_unique<t_assen>(groeiassen(p.profiel()));
     Tgroeiform venster(*p.groeiassen, p.profiel(), ouder);
     venster.toonmodaal();
+}
+
+void opengonio(Programma& p, QWidget* ouder) {
+    Tgonioform venster(p.profiel(), ouder);
+    venster.toonmodaal(true);
 }
 
 } // namespace lumetra

@@ -11,5 +11,6 @@ class Programma;
 void openlijn(Programma& p, QWidget* ouder);
 void openparabool(Programma& p, QWidget* ouder);
 void opengroei(Programma& p, QWidget* ouder);
+void opengonio(Programma& p, QWidget* ouder);
 
 } // namespace lumetra

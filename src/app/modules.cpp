@@ -81,6 +81,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(1002, [](Programma& p, QWidget* ouder) { openlijn(p, ouder); });
     modules.voegtoe(1003, [](Programma& p, QWidget* ouder) { opengroei(p, ouder); });
     modules.voegtoe(1006, [](Programma& p, QWidget* ouder) { openparabool(p, ouder); });
+    modules.voegtoe(1007, [](Programma& p, QWidget* ouder) { opengonio(p, ouder); });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

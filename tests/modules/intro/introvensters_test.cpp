@@ -14,6 +14,7 @@
 #include "editor/tformule.h"
 #include "modules/intro/introbeeld.h"
 #include "editor/tnumberedit.h"
+#include "modules/intro/tgonioform.h"
 #include "modules/intro/tgroeiform.h"
 #include "modules/intro/tkwadraatform.h"
 #include "plot/functielijst.h"
@@ -364,6 +365,126 @@ TEST_F(Groeivenster, StepsOfOneUnitFromZero) {
     const QImage af = venster->afbeelding();
     const double g1 = 2 * 0.5, g2 = 2 * 0.25;
     EXPECT_EQ(af.pixel(kolom(2), (rij(g1) + rij(g2)) / 2), qRgb(255, 0, 0));
+}
+
+class Goniovenster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        venster = std::make_unique<Tgonioform>(instellingen);
+        venster->resize(1100, 700);
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        venster->beeld()->herteken();
+    }
+    tinstelobject instellingen = profiel();
+    std::unique_ptr<Tgonioform> venster;
+};
+
+TEST_F(Goniovenster, TheGraphGainsOneBarPerStep) {
+    EXPECT_EQ(venster->windowTitle(), "GONIO : SINUS");
+    EXPECT_FALSE(venster->timer().isActive());
+    venster->start();
+    ASSERT_TRUE(venster->timer().isActive());
+    EXPECT_EQ(venster->timer().interval(), 200);
+    const int voor = venster->aantalstaven();
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(test::vuur(venster->timer()));
+        EXPECT_EQ(venster->stap(), i);
+        EXPECT_EQ(venster->aantalstaven(), voor + i);
+    }
+    EXPECT_EQ(venster->tabelwaarde(0)->text(), QStringLiteral("25\u00B0"));
+    // Paused: the clock ticks but nothing moves.
+    QTest::keyClick(venster->beeld(), Qt::Key_Space);
+    EXPECT_EQ(venster->pauze(), Tgonioform::GEPAUZEERD);
+    test::vuur(venster->timer());
+    EXPECT_EQ(venster->stap(), 5);
+    QTest::keyClick(venster->beeld(), Qt::Key_Space);
+    test::vuur(venster->timer());
+    EXPECT_EQ(venster->stap(), 6);
+    // Esc stops and starts over.
+    QTest::keyClick(venster->beeld(), Qt::Key_Escape);
+    EXPECT_FALSE(venster->loopt());
+    EXPECT_FALSE(venster->timer().isActive());
+    EXPECT_EQ(venster->stap(), 0);
+}
+
+TEST_F(Goniovenster, SpeedKeys) {
+    venster->start();
+    QTest::keyClick(venster->beeld(), Qt::Key_Greater);
+    EXPECT_EQ(venster->snelheid(), Tgonioform::SNEL);
+    QTest::keyClick(venster->beeld(), Qt::Key_Less);
+    EXPECT_EQ(venster->snelheid(), Tgonioform::NORMAAL);
+    EXPECT_EQ(venster->timer().interval(), 1000);
+    QTest::keyClick(venster->beeld(), Qt::Key_Comma);
+    EXPECT_EQ(venster->snelheid(), Tgonioform::STAP);
+    EXPECT_FALSE(venster->timer().isActive());
+    EXPECT_EQ(venster->pauze(), Tgonioform::ENKELESTAP);
+    // In single steps the pause key steps once.
+    QTest::keyClick(venster->beeld(), Qt::Key_Space);
+    EXPECT_EQ(venster->stap(), 1);
+    QTest::keyClick(venster->beeld(), Qt::Key_3);
+    EXPECT_EQ(venster->snelheid(), Tgonioform::SNEL);
+    EXPECT_TRUE(venster->timer().isActive());
+}
+
+TEST_F(Goniovenster, TangentAtNinetyDegrees) {
+    venster->functieknop(intro::Goniofunctie::Tangens)->setChecked(true);
+    EXPECT_EQ(venster->windowTitle(), "GONIO : TANGENS");
+    venster->zetstap(17);
+    const int bij17 = venster->aantalstaven();
+    venster->zetstap(18);
+    EXPECT_EQ(venster->tabelwaarde(2)->text(), "");
+    EXPECT_EQ(venster->tabelkop(2)->text(), "Tangens van de hoek ");
+    // No bar at 90°.
+    EXPECT_EQ(venster->aantalstaven(), bij17);
+    // The segment on the tangent line runs up to the picture's edge.
+    const QImage beeld = venster->afbeelding();
+    const int x = venster->middelpunt().x() + venster->straal();
+    EXPECT_EQ(beeld.pixel(x, 2), qRgb(0, 0, 255));
+    venster->zetstap(9);
+    EXPECT_EQ(venster->tabelwaarde(2)->text(), "1.0000");
+}
+
+TEST_F(Goniovenster, RangesAndDragging) {
+    venster->zetstap(40);
+    venster->bereikknop(true)->setChecked(true);
+    EXPECT_EQ(venster->stap(), -32);
+    EXPECT_EQ(venster->tabelwaarde(0)->text(), QStringLiteral("-160\u00B0"));
+    venster->bereikknop(false)->setChecked(true);
+    EXPECT_EQ(venster->stap(), 40);
+    // Dragging on the graph to its right end: a full turn, which the next
+    // step wraps to 0.
+    QWidget* beeld = venster->beeld();
+    const int my = venster->middelpunt().y();
+    QTest::mousePress(beeld, Qt::LeftButton, {}, QPoint(venster->grafiekbegin() + 20, my));
+    QTest::mouseMove(beeld, QPoint(venster->grafiekeinde(), my));
+    QTest::mouseRelease(beeld, Qt::LeftButton, {}, QPoint(venster->grafiekeinde(), my));
+    EXPECT_EQ(venster->stap(), 72);
+    EXPECT_EQ(venster->tabelwaarde(1)->text(), QStringLiteral("2\u03C0"));
+    venster->volgendestap();
+    EXPECT_EQ(venster->stap(), 0);
+    // On the circle: straight up is 90°.
+    const QPoint m = venster->middelpunt();
+    QTest::mousePress(beeld, Qt::LeftButton, {}, m + QPoint(0, -venster->straal()));
+    QTest::mouseRelease(beeld, Qt::LeftButton, {}, m + QPoint(0, -venster->straal()));
+    EXPECT_EQ(venster->stap(), 18);
+    // And with the keys.
+    beeld->setFocus();
+    QTest::keyClick(beeld, Qt::Key_Right);
+    EXPECT_EQ(venster->stap(), 19);
+    QTest::keyClick(beeld, Qt::Key_Left);
+    QTest::keyClick(beeld, Qt::Key_Left);
+    EXPECT_EQ(venster->stap(), 17);
+}
+
+TEST_F(Goniovenster, DegreesStartOver) {
+    venster->start();
+    test::vuur(venster->timer());
+    venster->gradenknop()->setChecked(true);
+    EXPECT_FALSE(venster->loopt());
+    EXPECT_EQ(venster->stap(), 0);
+    EXPECT_EQ(venster->snelheid(), Tgonioform::SNEL);
+    EXPECT_EQ(venster->bereikknop(false)->text(), " [ 0 ; 360 ]");
 }
 
 } // namespace

@@ -365,8 +365,7 @@ Nulpunten nulpunten(const Parabool& p, const std::string& x) {
     if (D > 0) {
         long double z1 = (-b - std::sqrt(D)) / (2 * a), z2 = (-b + std::sqrt(D)) / (2 * a);
         if (z1 > z2) std::swap(z1, z2);
-        z.benadering =
-            x + " = " + tweedecimalen(z1) + "  en  " + x + " = " + tweedecimalen(z2);
+        z.benadering = x + " = " + tweedecimalen(z1) + "  en  " + x + " = " + tweedecimalen(z2);
     }
     // (x - p)² = -q/a = N/n² with N = n·d·(-q). n·d fits in 128 bits, but
     // the factor q can carry it past: then the exact zeros are refused.

@@ -122,11 +122,11 @@ Formule standaardvorm(const Parabool& p, const std::string& x, const std::string
 Formule topvorm(const Parabool& p, const std::string& x, const std::string& y, bool yis1);
 
 struct Nulpunten {
-    std::string kop;                 // "Geen nulpunten", "Een nulpunt", "Twee nulpunten"
-    std::vector<Formule> regels;     // each "x = ..." line, smaller zero first
-    std::string benadering;          // the "Bij benadering" line, or empty
-    std::string fout;                // TE_GROOT when the exact zeros are refused
-    bool tonen = true;               // false for a line (a = 0 or x2 = p)
+    std::string kop;             // "Geen nulpunten", "Een nulpunt", "Twee nulpunten"
+    std::vector<Formule> regels; // each "x = ..." line, smaller zero first
+    std::string benadering;      // the "Bij benadering" line, or empty
+    std::string fout;            // TE_GROOT when the exact zeros are refused
+    bool tonen = true;           // false for a line (a = 0 or x2 = p)
 };
 Nulpunten nulpunten(const Parabool& p, const std::string& x);
 

@@ -73,8 +73,9 @@ Tgroeiform::Tgroeiform(t_assen& gedeeld, const tinstelobject& profiel, QWidget* 
 Tgroeiform::~Tgroeiform() = default;
 
 void Tgroeiform::maakcontrols() {
-    QAction* assen = voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
-                                 QStringLiteral("assen"), [this] { assenclick(); });
+    QAction* assen =
+        voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
+                    QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     voegslotknoppentoe();
 
@@ -191,8 +192,8 @@ void Tgroeiform::bouwformule() {
         paneel->setMinimumWidth(std::max(PANEELBREEDTE, formule_->width() + 30));
 
     const long double g = factor_->value();
-    const intro::Groeipercentage pr =
-        intro::groeipercentage(g, factor_->isgetal() ? toCp1252(factor_->text()) : std::string("f"));
+    const intro::Groeipercentage pr = intro::groeipercentage(
+        g, factor_->isgetal() ? toCp1252(factor_->text()) : std::string("f"));
     percentage_->setTitle(QString::fromStdString(pr.kop));
     percentagetekst_->setText(QString::fromStdString(pr.tekst));
     QPalette kleur = merk_->palette();
@@ -275,8 +276,7 @@ bool Tgroeiform::eventFilter(QObject* o, QEvent* e) {
         const QString t = k->text();
         // No negative start values or factors, and no numbers without end.
         const bool min = t == QStringLiteral("-");
-        const bool cijfer =
-            t.size() == 1 && t[0].isDigit() && std::fabs(box->value()) > MAX_INVOER;
+        const bool cijfer = t.size() == 1 && t[0].isDigit() && std::fabs(box->value()) > MAX_INVOER;
         if (min || cijfer) {
             QApplication::beep();
             return true;

@@ -49,8 +49,9 @@ Tkwadraatform::Tkwadraatform(t_assen& assen, const tinstelobject& profiel, QWidg
 }
 
 void Tkwadraatform::maakcontrols() {
-    QAction* assen = voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
-                                 QStringLiteral("assen"), [this] { assenclick(); });
+    QAction* assen =
+        voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
+                    QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     QAction* vierkant = voegknoptoe(QStringLiteral("Vierkant"), QStringLiteral("Vierkant"),
                                     QStringLiteral("vierkant"), [this] { vierkantclick(); });
@@ -96,8 +97,8 @@ void Tkwadraatform::maakcontrols() {
     kolom->addWidget(verplaats);
     connect(assenknop_, &QRadioButton::toggled, this, [this] { beeld_->herteken(); });
 
-    voorschriftgroep_ = new Aanuitgroep(QStringLiteral("Voorschrift"),
-                                        QStringLiteral("voorschrift"), paneel);
+    voorschriftgroep_ =
+        new Aanuitgroep(QStringLiteral("Voorschrift"), QStringLiteral("voorschrift"), paneel);
     standaard_ = leesformule(voorschriftgroep_);
     standaard_->setObjectName(QStringLiteral("standaardvorm"));
     topvorm_ = leesformule(voorschriftgroep_);
@@ -204,8 +205,8 @@ void Tkwadraatform::tekenparabool(QPainter& p, const intro::Parabool& par, QSize
         const long double x = afb_.xwaarde(k);
         const long double r = afb_.rij(c + x * (b + a * x));
         // Rows far outside the picture are cut, so the path stays drawable.
-        const double rij = double(std::clamp<long double>(r, -4 * maat.height(),
-                                                          5 * maat.height()));
+        const double rij =
+            double(std::clamp<long double>(r, -4 * maat.height(), 5 * maat.height()));
         if (bezig)
             pad.lineTo(k, rij);
         else
@@ -321,9 +322,7 @@ void Tkwadraatform::laatlos(QPoint p, Qt::MouseButton knop) {
     const Roosterpunt q = roosterpunt(p);
     switch (greep) {
     case Greep::Assen: verschuifassen(q); break;
-    case Greep::Top:
-        nieuwepunten(q, {punt_.x + q.x - top_.x, punt_.y + q.y - top_.y});
-        break;
+    case Greep::Top: nieuwepunten(q, {punt_.x + q.x - top_.x, punt_.y + q.y - top_.y}); break;
     case Greep::Punt: nieuwepunten(top_, q); break;
     case Greep::Geen: break;
     }

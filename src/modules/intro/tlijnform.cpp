@@ -52,8 +52,9 @@ TlijnForm::TlijnForm(t_assen& assen, Roosterpunt p1, Roosterpunt p2, const tinst
 }
 
 void TlijnForm::maakcontrols() {
-    QAction* assen = voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
-                                 QStringLiteral("assen"), [this] { assenclick(); });
+    QAction* assen =
+        voegknoptoe(QStringLiteral("Assen instellen"), QStringLiteral("Assen instellen"),
+                    QStringLiteral("assen"), [this] { assenclick(); });
     assen->setIcon(knoppictogram(Knoppictogram::AssenInstellen));
     QAction* vierkant = voegknoptoe(QStringLiteral("Vierkant"), QStringLiteral("Vierkant"),
                                     QStringLiteral("vierkant"), [this] { vierkantclick(); });
@@ -263,12 +264,11 @@ void TlijnForm::tekenaflezen(QPainter& p) {
                QStringLiteral("1"));
     const int my = (voet.y() + top.y()) / 2;
     if (komma_->isChecked() || lijn_.helling.geheel()) {
-        const QString t = QString::fromStdString(
-            lijn_.helling.geheel() ? intro::geheeltekst(lijn_.helling.teller)
-                                   : intro::decimaal(lijn_.helling));
-        p.drawText(QRect(voet.x() + 6, my - fm.height() / 2, fm.horizontalAdvance(t) + 2,
-                         fm.height()),
-                   t);
+        const QString t =
+            QString::fromStdString(lijn_.helling.geheel() ? intro::geheeltekst(lijn_.helling.teller)
+                                                          : intro::decimaal(lijn_.helling));
+        p.drawText(
+            QRect(voet.x() + 6, my - fm.height() / 2, fm.horizontalAdvance(t) + 2, fm.height()), t);
     } else {
         const QImage f = helling_->beeld();
         if (!f.isNull()) p.drawImage(voet.x() + 4, my - f.height() / 2, f);
@@ -332,8 +332,7 @@ void TlijnForm::beweeg(QPoint p, Qt::MouseButtons) {
     if (greep_ == Greep::Geen) {
         auto boven = [&](Roosterpunt q) {
             const QPoint c = pixel(q);
-            return std::abs(c.x() - p.x()) <= 3 * straal_ &&
-                   std::abs(c.y() - p.y()) <= 3 * straal_;
+            return std::abs(c.x() - p.x()) <= 3 * straal_ && std::abs(c.y() - p.y()) <= 3 * straal_;
         };
         beeld_->setCursor(boven(p1_) || boven(p2_) ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;

@@ -26,10 +26,9 @@ TEST(Decimaal, CutsToTwoPlacesAndMarksWhatWasCut) {
         const char* tekst;
     };
     for (const Geval& g : {Geval{{1, 3}, "0.33..."}, Geval{{-1, 3}, "- 0.33..."},
-                           Geval{{2, 3}, "0.66..."}, Geval{{-5, 2}, "- 2.5"},
-                           Geval{{1, 4}, "0.25"}, Geval{{7, 1}, "7"}, Geval{{0, 1}, "0"},
-                           Geval{{1, 10}, "0.1"}, Geval{{1, 200}, "0..."},
-                           Geval{{MAX64, 3}, "3074457345618258602.33..."}})
+                           Geval{{2, 3}, "0.66..."}, Geval{{-5, 2}, "- 2.5"}, Geval{{1, 4}, "0.25"},
+                           Geval{{7, 1}, "7"}, Geval{{0, 1}, "0"}, Geval{{1, 10}, "0.1"},
+                           Geval{{1, 200}, "0..."}, Geval{{MAX64, 3}, "3074457345618258602.33..."}})
         EXPECT_EQ(decimaal(g.b), g.tekst) << g.b.teller << "/" << g.b.noemer;
 }
 
@@ -71,8 +70,8 @@ TEST(Lijn, TextsOfTheEdgeCases) {
     };
     for (const Lijngeval& g : gevallen) {
         const Lijn l = maaklijn(g.p1, g.p2);
-        SCOPED_TRACE(testing::Message() << "(" << g.p1.x << "," << g.p1.y << ") (" << g.p2.x
-                                        << "," << g.p2.y << ") " << g.decimalen);
+        SCOPED_TRACE(testing::Message() << "(" << g.p1.x << "," << g.p1.y << ") (" << g.p2.x << ","
+                                        << g.p2.y << ") " << g.decimalen);
         EXPECT_EQ(lineair(lijnvoorschrift(l, "x", "y", g.decimalen)), g.voorschrift);
         EXPECT_EQ(lineair(lijngetal(l, l.helling, g.decimalen)), g.helling);
         EXPECT_EQ(lineair(lijngetal(l, l.start, g.decimalen)), g.start);
@@ -96,9 +95,9 @@ TEST(Wortel, TakesOutTheLargestSquare) {
         i128 N, k, m;
     };
     const i128 p = 1'000'003; // a prime above the trial divisors
-    for (const Geval& g : {Geval{2, 1, 2}, Geval{8, 2, 2}, Geval{12, 2, 3}, Geval{36, 6, 1},
-                           Geval{1, 1, 1}, Geval{p * p, p, 1}, Geval{p * p * 7 * 4, 2 * p, 7},
-                           Geval{p * (p + 2), 1, p * (p + 2)}}) {
+    for (const Geval& g :
+         {Geval{2, 1, 2}, Geval{8, 2, 2}, Geval{12, 2, 3}, Geval{36, 6, 1}, Geval{1, 1, 1},
+          Geval{p * p, p, 1}, Geval{p * p * 7 * 4, 2 * p, 7}, Geval{p * (p + 2), 1, p * (p + 2)}}) {
         const auto w = vereenvoudigwortel(g.N);
         ASSERT_TRUE(w) << double(g.N);
         EXPECT_EQ(w->k, g.k) << double(g.N);

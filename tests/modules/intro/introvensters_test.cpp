@@ -12,13 +12,13 @@
 
 #include "editor/editnode.h"
 #include "editor/tformule.h"
-#include "modules/intro/introbeeld.h"
 #include "editor/tnumberedit.h"
+#include "modules/intro/introbeeld.h"
 #include "modules/intro/tgonioform.h"
 #include "modules/intro/tgroeiform.h"
 #include "modules/intro/tkwadraatform.h"
-#include "plot/functielijst.h"
 #include "modules/intro/tlijnform.h"
+#include "plot/functielijst.h"
 #include "shell/instelobject.h"
 #include "support/timers.h"
 
@@ -358,8 +358,7 @@ TEST_F(Groeivenster, StepsOfOneUnitFromZero) {
     // Nothing of the graph left of the vertical axis.
     for (double t : {-0.4, -0.2})
         for (int dy = -2; dy <= 2; ++dy)
-            EXPECT_NE(beeld.pixel(kolom(t), rij(double(2 * std::pow(1.2, t))) + dy),
-                      qRgb(0, 0, 0));
+            EXPECT_NE(beeld.pixel(kolom(t), rij(double(2 * std::pow(1.2, t))) + dy), qRgb(0, 0, 0));
     // Decrease: red steps.
     venster->groeifactor()->zetinvoer(QStringLiteral("0.5"));
     const QImage af = venster->afbeelding();

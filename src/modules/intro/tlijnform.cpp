@@ -270,7 +270,8 @@ void TlijnForm::tekenaflezen(QPainter& p) {
         p.drawText(
             QRect(voet.x() + 6, my - fm.height() / 2, fm.horizontalAdvance(t) + 2, fm.height()), t);
     } else {
-        const QImage f = helling_->beeld();
+        // Drawn anew: the control itself may be hidden ("Uit").
+        const QImage f = helling_->afbeelden(bgr::black, -1);
         if (!f.isNull()) p.drawImage(voet.x() + 4, my - f.height() / 2, f);
     }
 }

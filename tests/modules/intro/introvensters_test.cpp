@@ -175,6 +175,12 @@ TEST_F(Lijnvenster, StepTrianglesInTheirColours) {
     const QPoint voet = venster->pixel({-1, -1});
     EXPECT_EQ(beeld.pixel(voet.x(), voet.y() - 3), groen);
     EXPECT_EQ(beeld.pixel((A.x() + voet.x()) / 2 + 2, A.y()), blauw);
+    // Beside the step the slope as a fraction, even with its group "Uit".
+    int donker = 0;
+    for (int x = voet.x() + 4; x < voet.x() + 40; ++x)
+        for (int y = voet.y() - 60; y < voet.y(); ++y)
+            if (qGray(beeld.pixel(x, y)) < 100) ++donker;
+    EXPECT_GT(donker, 10);
     // Falling lines step down in red.
     venster->zetpunten({-2, 2}, {2, -1});
     beeld = venster->afbeelding();

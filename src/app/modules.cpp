@@ -2,6 +2,7 @@
 
 #include "app/analyseopener.h"
 #include "app/dvopener.h"
+#include "app/introopener.h"
 #include "app/lpopener.h"
 #include "app/recuropener.h"
 #include "app/xyopener.h"
@@ -84,6 +85,11 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
     modules.voegtoe(MODULE_XY, [](Programma& p, QWidget* ouder) { openxy(p, ouder); });
+    // The introductory modules.
+    modules.voegtoe(1002, [](Programma& p, QWidget* ouder) { openlijn(p, ouder); });
+    modules.voegtoe(1003, [](Programma& p, QWidget* ouder) { opengroei(p, ouder); });
+    modules.voegtoe(1006, [](Programma& p, QWidget* ouder) { openparabool(p, ouder); });
+    modules.voegtoe(1007, [](Programma& p, QWidget* ouder) { opengonio(p, ouder); });
     for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

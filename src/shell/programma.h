@@ -82,6 +82,11 @@ class Programma {
     // The two-variable module's document, and the full name of its file.
     std::unique_ptr<txyobject> xy;
     QString xypad;
+    // The introductory modules: the axes the line and parabola modules
+    // share and the growth module's axes, each made on first use and kept
+    // for the rest of the run.
+    std::unique_ptr<t_assen> introassen;
+    std::unique_ptr<t_assen> groeiassen;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

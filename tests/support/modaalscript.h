@@ -37,6 +37,13 @@ class Modaalscript {
         return *this;
     }
 
+    // A window already open (a modal module window under the dialogs) that
+    // the script leaves alone when it becomes the active modal one again.
+    Modaalscript& negeer(QWidget* w) {
+        gezien_.emplace_back(w);
+        return *this;
+    }
+
     bool klaar() const { return stappen_.empty(); }
     std::vector<std::string> fouten;
 

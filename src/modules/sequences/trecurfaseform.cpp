@@ -32,6 +32,9 @@ TrecurfaseForm::TrecurfaseForm(const tinstelobject& profiel, QWidget* parent)
     : TshoweditForm(QStringLiteral("Fase diagram"), HELP_RIJEN, &profiel, parent) {
     setWindowFlag(Qt::Window);
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    // It stands beside the sequence window, whose sliders and legend stay
+    // usable while the diagram follows them.
+    setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     beeld_ = new Modulebeeld(this);
     beeld_->setObjectName(QStringLiteral("fasebeeld"));

@@ -234,6 +234,8 @@ TEST_F(Recurvenster, PhaseMenuAndAnimationWithTwoSequences) {
     TrecurfaseForm* f = w->fasevenster();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle().left(12), "Fase diagram");
+    // The sequence window's sliders stay usable beside it.
+    EXPECT_FALSE(f->isModal());
     const std::int64_t M = f->laatste();
     EXPECT_GE(M, 99);
     f->animatieknop()->setChecked(true);
@@ -257,6 +259,7 @@ TEST_F(Recurvenster, PhaseMenuAndAnimationWithTwoSequences) {
     EXPECT_TRUE(rood);
     // The diagram's own axes dialog sets its view, named after the two sequences.
     test::Modaalscript script;
+    script.negeer(w.get()).negeer(f);
     script.dan<Tasinstelform>([](Tasinstelform* d) {
         test::vul(d, "links", "-1");
         test::vind<QPushButton>(d, "ok")->click();

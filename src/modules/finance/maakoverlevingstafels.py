@@ -89,6 +89,7 @@ def tafel(waarden, laatste):
 def main():
     print("// Written by maakoverlevingstafels.py in this folder; change that and run it")
     print("// again instead of editing the numbers.")
+    print("// clang-format off")
     print('#include "modules/finance/overlevingstafels.h"')
     print()
     print("namespace lumetra {")
@@ -107,6 +108,7 @@ def main():
     print("}};")
     print()
     print("} // namespace lumetra")
+    print("// clang-format on")
 
 
 if __name__ == "__main__":

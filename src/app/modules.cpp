@@ -8,6 +8,7 @@
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttaylorform.h"
 #include "modules/analysis/ttoenameform.h"
+#include "modules/finance/tgeldform.h"
 #include "shell/modulenummers.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
@@ -76,6 +77,11 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
+    // The financial window keeps no document: every opening starts afresh.
+    modules.voegtoe(MODULE_GELD, [](Programma& p, QWidget* ouder) {
+        Tgeldform venster(p.profiel(), ouder);
+        venster.toonmodaal(true);
+    });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

@@ -2,12 +2,15 @@
 """Writes overlevingstafels.cpp: the survivors l(x) at exact age x = 0..117
 out of 10,000,000 births, for two periods and both sexes.
 
-Only a handful of ages are known per table (the knots below). Between them
-ln l(x) is interpolated with a monotone cubic (Fritsch-Carlson), so the
-curve passes exactly through every known value, never rises, and bends
-smoothly; after the last age with survivors l is 0. Rounding to whole
-people keeps the knots exact (they are whole already) and can only make
-two neighbouring values equal, never make one rise.
+Only a handful of ages are known per table (the knots below). From age 1
+on, the logarithm of the cumulative hazard, ln(-ln(l(x)/l(0))), is
+interpolated with a monotone cubic (Fritsch-Carlson): in adult life that
+quantity is nearly a straight line (mortality grows about exponentially
+with age), so the yearly risk of dying comes out smooth across the known
+ages instead of jumping at them. The curve passes exactly through every
+known value and never rises; after the last age with survivors l is 0.
+Rounding to whole people keeps the knots exact (they are whole already)
+and can only make two neighbouring values equal, never make one rise.
 
 Run from this folder:  python3 maakoverlevingstafels.py > overlevingstafels.cpp
 """
@@ -70,17 +73,22 @@ def waarde(xs, ys, m, x):
 
 
 def tafel(waarden, laatste):
-    xs = LEEFTIJDEN + [laatste[0]]
-    ys = [math.log(v) for v in waarden + [laatste[1]]]
+    # Age 0 is the only knot before 1 and is held as it is.
+    xs = LEEFTIJDEN[1:] + [laatste[0]]
+    bekend = waarden[1:] + [laatste[1]]
+    ys = [math.log(-math.log(v / waarden[0])) for v in bekend]
     m = hellingen(xs, ys)
     l = []
     for x in range(MAXLEEFTIJD + 1):
-        if x in xs:
-            l.append((waarden + [laatste[1]])[xs.index(x)])
+        if x == 0:
+            l.append(waarden[0])
+        elif x in xs:
+            l.append(bekend[xs.index(x)])
         elif x > laatste[0]:
             l.append(0)
         else:
-            l.append(max(1, round(math.exp(waarde(xs, ys, m, x)))))
+            h = math.exp(waarde(xs, ys, m, x))
+            l.append(max(1, round(waarden[0] * math.exp(-h))))
     for x in range(1, len(l)):
         l[x] = min(l[x], l[x - 1])
     return l

@@ -57,14 +57,14 @@ TEST(Overlevingstafels, DalendTotNulNaDeLaatsteLeeftijd) {
 }
 
 TEST(Overlevingstafels, GeenSprongenTussenDeBekendeWaarden) {
-    // Smooth: past childhood nobody's yearly risk of dying drops by more
-    // than half from one year to the next, and it never tops the year after 100.
+    // Smooth: in adult life the yearly risk of dying grows steadily, by at
+    // most a fifth a year, also across the known ages where pieces meet.
     for (const Tafelrij& r : BEKEND) {
         const auto& l = OVERLEVINGSTAFELS[std::size_t(r.tafel)].l[r.sexe];
-        for (int x = 30; x < 95; ++x) {
-            const double q0 = 1 - double(l[std::size_t(x)]) / l[std::size_t(x - 1)];
-            const double q1 = 1 - double(l[std::size_t(x + 1)]) / l[std::size_t(x)];
-            EXPECT_GT(q1, q0 / 2) << r.tafel << "/" << r.sexe << " age " << x;
+        auto q = [&](int x) { return 1 - double(l[std::size_t(x + 1)]) / l[std::size_t(x)]; };
+        for (int x = 20; x < r.laatste - 2; ++x) {
+            EXPECT_GE(q(x + 1), q(x)) << r.tafel << "/" << r.sexe << " age " << x;
+            EXPECT_LT(q(x + 1), 1.2 * q(x)) << r.tafel << "/" << r.sexe << " age " << x;
         }
     }
 }

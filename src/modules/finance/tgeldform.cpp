@@ -327,7 +327,6 @@ void Tgeldform::herrekenrente() {
     };
     rentedoc_.voegtoe(maak(renteformule(Ktekst, p, t), "K"));
     rentedoc_.voegtoe(maak(contantewaardeformule(Ktekst, p, t), "CW"));
-    rentedoc_.registreer();
     knaam_->setText(fromCp1252(rentedoc_.assen.ynaam) + QStringLiteral(" ="));
     kformule_->toonfunctie(bewerkkopie(*rentedoc_.functie(0), namen));
     cwformule_->toonfunctie(bewerkkopie(*rentedoc_.functie(1), namen));
@@ -534,7 +533,6 @@ void Tgeldform::herrekentermijnen() {
         f->CompileForAxes(namen, false);
         termijndoc_.voegtoe(std::move(f));
     }
-    termijndoc_.registreer();
     vultermijntabel();
     termijnorigineel();
     if (formules_ && formules_->isVisible()) toonformules();

@@ -11,6 +11,7 @@
 
 #include "app/cligetal.h"
 #include "app/formulapng.h"
+#include "app/geldcli.h"
 #include "app/lpcli.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
@@ -34,7 +35,8 @@ const char* const USAGE =
     "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
     "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n"
     "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n"
-    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n";
+    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n"
+    "         lumetra-eval --annuity K P N | --bond F N K R | --compound K P N ...\n";
 
 struct Options {
     std::string xName = "x";
@@ -164,11 +166,15 @@ int runEvalCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
-    const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
-               "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
-               "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
-               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about"});
+    const Regelantwoord antwoord =
+        vraagvanregel(args, {"--x", "--y", "--param", "--domain", "--bytes", "--text", "--typed",
+                             "--png", "--batch", "--ode", "--ode2", "--start", "--step", "--steps",
+                             "--method", "--mode", "--lp", "--no-shadow", "--sequence", "--nmin",
+                             "--index", "--terms", "--taylor", "--about",
+                             // the financial modes
+                             "--annuity", "--bond", "--compound", "--periods", "--present-value",
+                             "--table", "--interest", "--at", "--contract", "--single", "--premium",
+                             "--payout", "--life-annuity", "--death", "--survival"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -181,6 +187,7 @@ int runEvalCli(int argc, char** argv) {
     if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
     if (isrijopdracht(args)) return runRijCli(args);
     if (istayloropdracht(args)) return runTaylorCli(args);
+    if (isgeldopdracht(args)) return runGeldCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

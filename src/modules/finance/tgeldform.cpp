@@ -596,7 +596,7 @@ void Tgeldform::toonformules() {
         formuletabel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         formuletabel_->horizontalHeader()->setStretchLastSection(true);
         vak->addWidget(formuletabel_);
-        formules_->resize(720, 380);
+        formules_->resize(760, 540);
     }
     AsNamen namen;
     namen.xnaam = termijndoc_.assen.xnaam;

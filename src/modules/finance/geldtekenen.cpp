@@ -106,7 +106,10 @@ Staafindeling tekenstaafdiagram(QPainter& p, const QRect& vak, const Staafdiagra
         for (std::size_t i = 0; i < jaar.size(); ++i) {
             const Staaf& s = jaar[i];
             const double x = begin + plaatsen[i] * breedte;
-            const double y1 = rij(s.tot), y0 = rij(s.van);
+            // The scale runs from 0 to its top: what lies below (a negative
+            // loan or interest) is not drawn into the rows of numbers.
+            const double y1 = rij(std::clamp<extended>(s.tot, 0, ind.top));
+            const double y0 = rij(std::clamp<extended>(s.van, 0, ind.top));
             p.fillRect(QRectF(x, std::min(y0, y1), breedte, std::fabs(y0 - y1)), s.kleur);
         }
     }

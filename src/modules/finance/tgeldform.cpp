@@ -169,10 +169,7 @@ Tgeldform::Tgeldform(const tinstelobject& profiel, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-Tgeldform::~Tgeldform() {
-    // The formula window's cells show the list's functions.
-    delete formules_;
-}
+Tgeldform::~Tgeldform() = default;
 
 void Tgeldform::maakcontrols() {
     QToolBar* balk = knoppenbalk();
@@ -1004,10 +1001,6 @@ void Tgeldform::herrekenoverleving() {
         verwacht_[std::size_t(s)]->setText(e ? vasttekst(*e, 1) : QStringLiteral("-"));
     }
     overlevingsbeeld_->herteken();
-}
-
-void Tgeldform::overlevinggeklikt(QPoint p) {
-    overlevingbewogen(p);
 }
 
 void Tgeldform::overlevingbewogen(QPoint p) {

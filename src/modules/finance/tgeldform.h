@@ -169,7 +169,6 @@ class Tgeldform : public TshoweditForm {
     void herrekentafels();
     void herrekenverzekering();
     void herrekenoverleving();
-    void overlevinggeklikt(QPoint p);
     void overlevingbewogen(QPoint p);
 
     const tinstelobject& profiel_;

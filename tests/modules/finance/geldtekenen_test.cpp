@@ -68,6 +68,20 @@ TEST(Staafdiagram, DecimalenKrimpenBijSmalleStaven) {
     EXPECT_EQ(gezien, (std::vector<int>{2, 1, 0}));
 }
 
+TEST(Staafdiagram, NegatieveStavenBlijvenBovenDeGetallen) {
+    // A negative loan has bars below the scale: none of them covers the rows.
+    QImage b = leeg(900, 500);
+    Staafindeling ind;
+    {
+        QPainter p(&b);
+        ind = tekenstaafdiagram(p, b.rect(), annuiteitdiagram(annuiteit(-1000, 5, 10), {}));
+    }
+    for (int y = ind.as + 1; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            for (QColor k : {QColor(0, 255, 0), QColor(Qt::blue)})
+                ASSERT_FALSE(kleur(b, x, y, k)) << x << "," << y;
+}
+
 TEST(Staafdiagram, RijenVolgenDeWeergave) {
     const Annuiteit a = annuiteit(1000, 5, 10);
     struct Geval {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -20,9 +21,12 @@
 #include "editor/tformule.h"
 #include "editor/tnumberedit.h"
 #include "engine/nametable.h"
+#include "graphwin/asdialogen_test_util.h"
+#include "graphwin/tasinstelform.h"
 #include "modules/frame/modulebeeld.h"
 #include "platform/melding.h"
 #include "shell/instelobject.h"
+#include "support/modaalscript.h"
 
 using namespace lumetra;
 
@@ -145,6 +149,20 @@ TEST_F(Geld, RenteSpoor) {
     QTest::mouseMove(w->rentebeeld(), QPoint(x, 50));
     EXPECT_GT(aantal(w->rentebeeld()->grab().toImage(), Qt::yellow), aantal(voor, Qt::yellow));
     EXPECT_EQ(aantal(w->rentebeeld()->achtergrond(), Qt::yellow), 0);
+}
+
+TEST_F(Geld, RenteAssenInstellen) {
+    // The axes dialog widens the range; the top follows the graph there.
+    test::Modaalscript script;
+    script.dan<Tasinstelform>([](Tasinstelform* f) {
+        test::vul(f, "rechts", "30");
+        test::vind<QPushButton>(f, "ok")->click();
+    });
+    knop("assen")->trigger();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_EQ(w->rentebeeld()->venster().xmax, 30);
+    EXPECT_GT(w->rentebeeld()->venster().ymax, std::pow(1.07L, 30));
+    EXPECT_EQ(w->rentelijst().functie(0)->LinearText(), "1*(1.07)^t");
 }
 
 TEST_F(Geld, TermijnenResultatenEnTrappen) {

@@ -12,6 +12,7 @@
 #include "app/analysecli.h"
 #include "app/cligetal.h"
 #include "app/formulapng.h"
+#include "app/geldcli.h"
 #include "app/lpcli.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
@@ -37,7 +38,8 @@ const char* const USAGE =
     "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n"
     "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n"
     "         lumetra-eval --slopes X0 [--h H] [--x NAAM] FORMULE\n"
-    "         lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n";
+    "         lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n"
+    "         lumetra-eval --annuity K P N | --bond F N K R | --compound K P N ...\n";
 
 struct Options {
     std::string xName = "x";
@@ -174,7 +176,11 @@ int runEvalCli(int argc, char** argv) {
                "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
                "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about",
                // the slopes and web graph modes
-               "--slopes",   "--h",     "--web"});
+               "--slopes",   "--h",     "--web",
+               // the financial modes
+               "--annuity", "--bond", "--compound", "--periods", "--present-value",
+               "--table", "--interest", "--at", "--contract", "--single", "--premium",
+               "--payout", "--life-annuity", "--death", "--survival"});
     // clang-format on
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
@@ -190,6 +196,7 @@ int runEvalCli(int argc, char** argv) {
     if (istayloropdracht(args)) return runTaylorCli(args);
     if (iskoordenopdracht(args)) return runKoordenCli(args);
     if (iswebopdracht(args)) return runWebCli(args);
+    if (isgeldopdracht(args)) return runGeldCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

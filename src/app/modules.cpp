@@ -12,6 +12,7 @@
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttaylorform.h"
 #include "modules/analysis/ttoenameform.h"
+#include "modules/finance/tgeldform.h"
 #include "shell/modulenummers.h"
 #include "shell/programma.h"
 #include "shell/tinfoform.h"
@@ -90,6 +91,11 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(1003, [](Programma& p, QWidget* ouder) { opengroei(p, ouder); });
     modules.voegtoe(1006, [](Programma& p, QWidget* ouder) { openparabool(p, ouder); });
     modules.voegtoe(1007, [](Programma& p, QWidget* ouder) { opengonio(p, ouder); });
+    // The financial window keeps no document: every opening starts afresh.
+    modules.voegtoe(MODULE_GELD, [](Programma& p, QWidget* ouder) {
+        Tgeldform venster(p.profiel(), ouder);
+        venster.toonmodaal(true);
+    });
     for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

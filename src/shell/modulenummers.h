@@ -20,6 +20,9 @@ inline constexpr std::int32_t MODULE_SIMULTAAN = 2015;
 inline constexpr std::int32_t MODULE_RIJEN = 2014;
 inline constexpr std::int32_t MODULE_XY = 2005;
 
+// The modules without documents.
+inline constexpr std::int32_t MODULE_GELD = 2011;
+
 // The menu caption of a module ("Grafieken tekenen" for 1001); empty for a
 // number that is no module.
 QString modulenaam(std::int32_t nummer);

@@ -187,6 +187,53 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--web 2 --steps 0 --x t 't^2'", "1\t2\t4\n", 0},
         CliCase{"--web 0 --steps 100000 x", "", 2}, CliCase{"--web 0 --h 1 x", "", 2},
         CliCase{"--web 0 x x", "", 2}));
+// The financial modes: the worked examples of the financial window, and
+// what is undefined or makes no sense.
+    Geld, EvalCli,
+    ::testing::Values(CliCase{"--annuity 1000 0 4",
+                              "A\t250\n1\t0\t250\t750\t250\n2\t0\t250\t500\t250\n"
+                              "3\t0\t250\t250\t250\n4\t0\t250\t0\t250\n",
+                              0},
+                      CliCase{"--bond 1000 1 7 7",
+                              "V\t1000\nD\t1\nVOL\t0.934579439252336449\n"
+                              "1\t1070\t1000\t1000\n",
+                              0},
+                      CliCase{"--compound 1000 10 5 --periods 1", "1\t1610.51\n", 0},
+                      CliCase{"--compound 0 10 5 --periods 1 --periods 4",
+                              "1\tundefined\n4\tundefined\n", 0},
+                      CliCase{"--present-value --single 1000 --at 41",
+                              "single\t1040\t1040\npremium\t0\t0\n"
+                              "payout\t0\t0\nlife-annuity\t0\t0\n"
+                              "death\t0\t0\ntotal\t1040\t1040\n",
+                              0},
+                      // A contract age nobody reaches: nothing to pay or be paid.
+                      CliCase{"--present-value --contract 116 --at 116 --premium 100:100:116",
+                              "single\t0\t0\npremium\t0\t0\npayout\t0\t0\nlife-annuity\t0\t0\n"
+                              "death\t0\t0\ntotal\t0\t0\n",
+                              0},
+                      CliCase{"--annuity 1000 -100 10", "undefined\n", 0},
+                      CliCase{"--bond 1000 10 7 -100", "undefined\n", 0},
+                      CliCase{"--present-value --interest -100", "undefined\n", 0},
+                      CliCase{"--annuity 1000 5 0", "", 2}, CliCase{"--annuity 1000 5", "", 2},
+                      CliCase{"--bond 1000 101 7 5", "", 2},
+                      CliCase{"--compound 1000 10 5 --periods 0", "", 2},
+                      CliCase{"--annuity 1000 5 10 --periods 4", "", 2},
+                      CliCase{"--present-value --premium 100:40", "", 2},
+                      CliCase{"--survival --table 80-84", "", 2},
+                      CliCase{"--annuity 1000 5 10 --bond 1000 10 7 5", "", 2}));
+
+TEST(EvalCliGeld, OverlevingstafelHeleLeeftijden) {
+    CliRun r = run("--survival --table 76-80");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream regels(r.out);
+    std::string regel;
+    int n = 0;
+    while (std::getline(regels, regel))
+        ++n;
+    EXPECT_EQ(n, 118);
+    EXPECT_NE(r.out.find("\n65\t7673360\t8861301\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\n108\t0\t"), std::string::npos);
+}
 
 // A cut series: sqrt close to 0 overflows after a few coefficients, and the
 // lines past its end say so.

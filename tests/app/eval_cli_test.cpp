@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--web 0 x x", "", 2}));
 // The financial modes: the worked examples of the financial window, and
 // what is undefined or makes no sense.
+INSTANTIATE_TEST_SUITE_P(
     Geld, EvalCli,
     ::testing::Values(CliCase{"--annuity 1000 0 4",
                               "A\t250\n1\t0\t250\t750\t250\n2\t0\t250\t500\t250\n"

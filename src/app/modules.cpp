@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/analyseopener.h"
+#include "app/complexopener.h"
 #include "app/dvopener.h"
 #include "app/lpopener.h"
 #include "app/recuropener.h"
@@ -76,6 +77,7 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
+    modules.voegtoe(MODULE_COMPLEX, [](Programma& p, QWidget* ouder) { opencomplex(p, ouder); });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

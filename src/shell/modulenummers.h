@@ -18,6 +18,7 @@ inline constexpr std::int32_t MODULE_DV = 2008;
 inline constexpr std::int32_t MODULE_TWEEDEORDE = 2010;
 inline constexpr std::int32_t MODULE_SIMULTAAN = 2015;
 inline constexpr std::int32_t MODULE_RIJEN = 2014;
+inline constexpr std::int32_t MODULE_COMPLEX = 2012;
 
 // The menu caption of a module ("Grafieken tekenen" for 1001); empty for a
 // number that is no module.

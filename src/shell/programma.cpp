@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "engine/codepage.h"
+#include "modules/complex/complexbestanden.h"
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/linprog/lpbestanden.h"
 #include "modules/sequences/recurbestanden.h"
@@ -89,6 +90,10 @@ void opendocumenten(Programma& p) {
         case Documentsoort::Disc:
             if (leesin(laaddisc(d.pad), d.pad, p.recur, p.recurpad, p.startmeldingen))
                 module = MODULE_RIJEN;
+            break;
+        case Documentsoort::Cmp:
+            if (leesin(laadcmp(d.pad), d.pad, p.complex, p.complexpad, p.startmeldingen))
+                module = MODULE_COMPLEX;
             break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));

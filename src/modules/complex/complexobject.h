@@ -17,8 +17,8 @@ namespace lumetra {
 inline constexpr int CMP_VERSIE = 30;
 
 // What a document may hold: the grids and the samples drive drawing loops.
-inline constexpr std::int32_t MAX_CMP_LIJNEN = 500;
-inline constexpr std::int32_t MAX_CMP_PUNTEN = 2000;
+inline constexpr std::int32_t MAX_CMP_LIJNEN = 200;
+inline constexpr std::int32_t MAX_CMP_PUNTEN = 1000;
 
 inline constexpr const char* CMP_BESCHADIGD_MELDING =
     "Dit bestand is geen bestand met een complexe functie of is beschadigd.\r"

@@ -328,9 +328,6 @@ Complexuitkomst complexwaarde(const Compiled& f, complexgetal z, extended snede)
 Complexnaam::Complexnaam(TNameTable& tabel) : tabel_(tabel) {
     if (naamdiepte()[&tabel_]++ > 0) return;
     tabel_.Toevoegendomein("i", CODE_COMPLEX_I);
-    // A name is read up to where a known name begins, so with "i" known
-    // "pi" would read as a variable p times i: pi is entered as well.
-    tabel_.Toevoegendomein("pi", OP_PI);
 }
 
 Complexnaam::~Complexnaam() {
@@ -338,7 +335,6 @@ Complexnaam::~Complexnaam() {
     if (--diepte[&tabel_] == 0) {
         diepte.erase(&tabel_);
         tabel_.verwijderdomein(CODE_COMPLEX_I);
-        tabel_.verwijderdomein(OP_PI);
     }
 }
 

@@ -41,8 +41,9 @@ Complexuitkomst complexwaarde(const Compiled& f, complexgetal z, extended snede)
 bool complexarg(complexgetal z, extended snede, extended& hoek);
 
 // While one of these lives, the name "i" is in the name table as the
-// imaginary unit (and "pi", which would otherwise read as p·i). Guards nest: the name goes with the
-// last of them, on every way out of the scope that made it.
+// imaginary unit. A name is read up to where a known one begins, so while
+// "i" is known the letters "pi" read as p·i: π is the keypad's sign. Guards nest: the name goes
+// with the last of them, on every way out of the scope that made it.
 class Complexnaam {
   public:
     explicit Complexnaam(TNameTable& tabel = naamtabel());

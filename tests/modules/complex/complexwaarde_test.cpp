@@ -50,7 +50,7 @@ TEST(Complexwaarde, AgreesWithStdComplex) {
         {"ln(z)", [](Cld z) { return std::log(z); }},
         {"log(z)", [](Cld z) { return std::log(z); }},
         {"sqrt(z)", [](Cld z) { return std::sqrt(z); }},
-        {"-z+pi*i", [](Cld z) { return -z + Cld(0, PI_EXT); }},
+        {"-z+\x1e*i", [](Cld z) { return -z + Cld(0, PI_EXT); }},
         {"z^(1/2)", [](Cld z) { return std::sqrt(z); }},
     };
     const Cld punten[] = {{1, 1},     {-0.5L, 2},     {0.3L, -0.7L},
@@ -255,6 +255,9 @@ TEST(Complexnaam, TheUnitLivesAsLongAsTheLastGuard) {
         EXPECT_NE(eenheid(), nullptr);
     }
     EXPECT_EQ(eenheid(), nullptr);
+    // The sign of π is still known afterwards.
+    ASSERT_NE(naamtabel().Find("\x1e"), nullptr);
+    EXPECT_EQ(naamtabel().Find("\x1e")->code, OP_PI);
     // A compilation enters it for itself only.
     tfunctie f("i*z");
     EXPECT_TRUE(compileercomplex(f));

@@ -15,6 +15,7 @@
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
 #include "app/recurcli.h"
+#include "app/complexcli.h"
 #include "app/taylorcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
@@ -34,7 +35,8 @@ const char* const USAGE =
     "         lumetra-eval --ode F [--ode G] | --ode2 F  --start X0:Y0[:T0|:V0] ...\n"
     "         lumetra-eval --lp min|max DOELFUNCTIE [--no-shadow]  (voorwaarden op invoer)\n"
     "         lumetra-eval --sequence REGEL... [--nmin N] [--index n|t] --terms A:B\n"
-    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n";
+    "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n"
+    "         lumetra-eval --complex [--cut C] FORMULE RE:IM...\n";
 
 struct Options {
     std::string xName = "x";
@@ -168,7 +170,8 @@ int runEvalCli(int argc, char** argv) {
         args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
                "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
                "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
-               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about"});
+               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about",
+               "--complex", "--cut"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;
@@ -181,6 +184,7 @@ int runEvalCli(int argc, char** argv) {
     if (islpopdracht(args)) return runLpCli(args, std::cin, std::cout, std::cerr);
     if (isrijopdracht(args)) return runRijCli(args);
     if (istayloropdracht(args)) return runTaylorCli(args);
+    if (iscomplexopdracht(args)) return runComplexCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/cligetal.h"
+#include "app/complexcli.h"
 #include "app/formulapng.h"
 #include "app/lpcli.h"
 #include "app/odecli.h"
 #include "app/opdrachtregel.h"
 #include "app/recurcli.h"
-#include "app/complexcli.h"
 #include "app/taylorcli.h"
 #include "editor/formulamodel.h"
 #include "engine/codepage.h"
@@ -167,11 +167,10 @@ int runEvalCli(int argc, char** argv) {
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
     const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
-               "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
-               "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
-               "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about",
-               "--complex", "--cut"});
+        args, {"--x",      "--y",      "--param", "--domain",    "--bytes",    "--text", "--typed",
+               "--png",    "--batch",  "--ode",   "--ode2",      "--start",    "--step", "--steps",
+               "--method", "--mode",   "--lp",    "--no-shadow", "--sequence", "--nmin", "--index",
+               "--terms",  "--taylor", "--about", "--complex",   "--cut"});
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;

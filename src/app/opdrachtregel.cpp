@@ -51,6 +51,8 @@ std::string lumetrahulptekst() {
            "                  .png, .jpg, .bmp, .ppm, .svg, .pdf of .grf (het document)\n"
            "  DOCUMENT        een grafiekdocument (ook een webadres) of een .dvg-, .sde-\n"
            "                  of .2de-document, getekend zoals het venster het toont\n"
+           "                  een .cmp-document (complexe functie): domein en bereik\n"
+           "                  naast elkaar, met het rechthoekige rooster afgebeeld\n"
            "  --formula TEKST een formule, zoals \"x^2 - 4\"; mag vaker gegeven worden\n"
            "  --size BxH      de afmeting in beeldpunten (standaard 800x600)\n"
            "  --x-range A:B   het horizontale bereik (grenzen mogen zijn als -2pi)\n"

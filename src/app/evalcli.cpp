@@ -166,11 +166,14 @@ int runEvalCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Every option of every mode; anything else that starts with "--" is a
     // mistake, not a formula.
-    const Regelantwoord antwoord = vraagvanregel(
-        args, {"--x",      "--y",      "--param", "--domain",    "--bytes",    "--text", "--typed",
-               "--png",    "--batch",  "--ode",   "--ode2",      "--start",    "--step", "--steps",
-               "--method", "--mode",   "--lp",    "--no-shadow", "--sequence", "--nmin", "--index",
-               "--terms",  "--taylor", "--about", "--complex",   "--cut"});
+    std::vector<std::string_view> opties = {
+        "--x",        "--y",     "--param",  "--domain", "--bytes",  "--text",
+        "--typed",    "--png",   "--batch",  "--ode",    "--ode2",   "--start",
+        "--step",     "--steps", "--method", "--mode",   "--lp",     "--no-shadow",
+        "--sequence", "--nmin",  "--index",  "--terms",  "--taylor", "--about"};
+    // The complex mode's.
+    opties.insert(opties.end(), {"--complex", "--cut"});
+    const Regelantwoord antwoord = vraagvanregel(args, opties);
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
     case Regelvraag::Versie: std::cout << versieregel("lumetra-eval") << '\n'; return 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/formulamodel.h"
 #include "modules/diffeq/dvbestand.h"
 #include "platform/binaryio.h"
 
@@ -66,7 +67,14 @@ tcomplexobject::tcomplexobject()
 
 std::unique_ptr<tcomplexobject> tcomplexobject::eerste() {
     auto d = std::make_unique<tcomplexobject>();
-    d->functie = std::make_unique<tfunctie>("z^2");
+    // Typed as a pupil types it, so the editor shows z with a raised 2.
+    auto f = std::make_unique<tfunctie>();
+    FormuleModel model(&f->boom);
+    std::string fout;
+    if (typToetsen(model, "z^2", fout))
+        d->functie = std::move(f);
+    else
+        d->functie = std::make_unique<tfunctie>("z^2");
     d->compileer();
     return d;
 }

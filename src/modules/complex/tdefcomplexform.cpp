@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/tformule.h"
@@ -90,23 +91,30 @@ void Tdefcomplexform::bouw() {
     item(QStringLiteral("Hoofdmenu"), [this] { done(HOOFDMENU); });
     hoofd->setMenuBar(menubalk);
 
-    auto* formulerij = new QHBoxLayout;
-    formulerij->addWidget(new QLabel(QStringLiteral("f(z)="), this), 0, Qt::AlignTop);
-    formule_ = new Tformule(this);
+    // The formula control sizes itself to its formula; it is placed by hand
+    // beside its label, with room for a tall formula.
+    auto* formulevlak = new QWidget(this);
+    formulevlak->setMinimumHeight(64);
+    auto* prompt = new QLabel(QStringLiteral("f(z)="), formulevlak);
+    prompt->move(4, 20);
+    formule_ = new Tformule(formulevlak);
     formule_->setObjectName(QStringLiteral("formule"));
     QFont letter(QStringLiteral("Arial"));
     letter.setPixelSize(FORMULELETTER);
     formule_->setFont(letter);
     formule_->setKanchange(true);
-    formule_->border = true;
-    formule_->setMinimumSize(360, 48);
     // The formula shows red until it is a complex function of z.
     formule_->setOncorrect([](const tfunctie& f) {
         tfunctie kopie(f);
         return compileercomplex(kopie);
     });
-    formulerij->addWidget(formule_, 1);
-    hoofd->addLayout(formulerij);
+    connect(formule_, &Tformule::afmetingenGewijzigd, this, [this, prompt, formulevlak] {
+        const int midden = prompt->y() + prompt->height() / 2;
+        const int y = std::max(4, midden - formule_->height() / 2);
+        formule_->move(prompt->x() + prompt->width() + 8, y);
+        formulevlak->setMinimumHeight(std::max(64, y + formule_->height() + 4));
+    });
+    hoofd->addWidget(formulevlak);
 
     toetsen_ = new Tformuletoetsen(this);
     toetsen_->setObjectName(QStringLiteral("toetsen"));

@@ -16,7 +16,7 @@ namespace {
 TEST(Complexobject, FirstDocumentSquares) {
     const auto d = tcomplexobject::eerste();
     ASSERT_TRUE(d->gedefinieerd());
-    EXPECT_EQ(d->functie->LinearText(), "z^2");
+    EXPECT_EQ(d->functie->LinearText(), "z ^(2)");
     EXPECT_EQ(d->domein.xmin, -4);
     EXPECT_EQ(d->bereik.ymax, 16);
     EXPECT_EQ(d->bereik.xnaam, "u");
@@ -35,7 +35,7 @@ TEST(Complexobject, CopyIsDeep) {
     d->functie = std::make_unique<tfunctie>("1/z");
     d->compileer();
     d->domein.xmin = -1;
-    EXPECT_EQ(kopie.functie->LinearText(), "z^2");
+    EXPECT_EQ(kopie.functie->LinearText(), "z ^(2)");
     EXPECT_EQ(kopie.domein.xmin, -4);
     EXPECT_TRUE(kopie.waarde({2, 0}).ok);
 }

@@ -34,12 +34,6 @@ constexpr int HELP_COMPLEX = 1200;
 // Half the size of the trace cross, in pixels.
 constexpr int KRUIS = 10;
 
-const Dvbestandsoort& cmpsoort() {
-    static const Dvbestandsoort s{QStringLiteral("ComplexFun (*.cmp)|*.cmp"), QStringLiteral("cmp"),
-                                  QString(), QString()};
-    return s;
-}
-
 QRect geordend(QPoint a, QPoint b) {
     return QRect(a, b).normalized();
 }

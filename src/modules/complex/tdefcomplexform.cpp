@@ -28,12 +28,6 @@ namespace {
 
 constexpr int FORMULELETTER = 20;
 
-const Dvbestandsoort& cmpsoort() {
-    static const Dvbestandsoort s{QStringLiteral("ComplexFun (*.cmp)|*.cmp"), QStringLiteral("cmp"),
-                                  QString(), QString()};
-    return s;
-}
-
 // The presets: the same range on both axes of a plane.
 struct Voorinstelling {
     const char* van;
@@ -63,6 +57,12 @@ bool weiger(tnumberedit* v, const char* tekst) {
 }
 
 } // namespace
+
+const Dvbestandsoort& cmpsoort() {
+    static const Dvbestandsoort s{QStringLiteral("ComplexFun(*.cmp)|*.cmp"), QStringLiteral("cmp"),
+                                  QString(), QString()};
+    return s;
+}
 
 Tdefcomplexform::Tdefcomplexform(const tcomplexobject& doc, const QString& map, QWidget* parent)
     : QDialog(parent), doc_(std::make_unique<tcomplexobject>(doc)), map_(map),

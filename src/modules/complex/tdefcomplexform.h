@@ -14,10 +14,14 @@ class QSpinBox;
 
 namespace lumetra {
 
+struct Dvbestandsoort;
 class Tformule;
 class Tformuletoetsen;
 class tnumberedit;
 struct tinstelobject;
+
+// The open and save dialogs' filter and extension of ".cmp" files.
+const Dvbestandsoort& cmpsoort();
 
 class Tdefcomplexform : public QDialog {
     Q_OBJECT

@@ -11,6 +11,7 @@
 
 #include "app/analysecli.h"
 #include "app/cligetal.h"
+#include "app/complexcli.h"
 #include "app/formulapng.h"
 #include "app/geldcli.h"
 #include "app/lpcli.h"
@@ -39,7 +40,8 @@ const char* const USAGE =
     "         lumetra-eval --taylor N [--about A] [--x NAAM] FORMULE\n"
     "         lumetra-eval --slopes X0 [--h H] [--x NAAM] FORMULE\n"
     "         lumetra-eval --web U [--steps N] [--x NAAM] FORMULE\n"
-    "         lumetra-eval --annuity K P N | --bond F N K R | --compound K P N ...\n";
+    "         lumetra-eval --annuity K P N | --bond F N K R | --compound K P N ...\n"
+    "         lumetra-eval --complex [--cut C] FORMULE RE:IM...\n";
 
 struct Options {
     std::string xName = "x";
@@ -180,7 +182,9 @@ int runEvalCli(int argc, char** argv) {
                // the financial modes
                "--annuity", "--bond", "--compound", "--periods", "--present-value",
                "--table", "--interest", "--at", "--contract", "--single", "--premium",
-               "--payout", "--life-annuity", "--death", "--survival"});
+               "--payout", "--life-annuity", "--death", "--survival",
+               // the complex mode
+               "--complex", "--cut"});
     // clang-format on
     switch (antwoord.vraag) {
     case Regelvraag::Hulp: std::cout << evalhulptekst(); return 0;
@@ -197,6 +201,7 @@ int runEvalCli(int argc, char** argv) {
     if (iskoordenopdracht(args)) return runKoordenCli(args);
     if (iswebopdracht(args)) return runWebCli(args);
     if (isgeldopdracht(args)) return runGeldCli(args);
+    if (iscomplexopdracht(args)) return runComplexCli(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/cligetal.h"
+#include "app/complexexport.h"
 #include "app/dvexport.h"
 #include "app/xyexport.h"
 #include "app/lpexport.h"
@@ -168,6 +169,17 @@ int runExportCli(const QStringList& args, QTextStream& terminal) {
             return 1;
         }
         const QString m = exporteerlp(o.document, o.uit, o.grootte);
+        if (m.isEmpty()) return 0;
+        fout << m << '\n';
+        return 1;
+    }
+
+    if (iscmpexport(o.document)) {
+        if (!o.formules.isEmpty()) {
+            fout << QStringLiteral("Bij een complexe functie horen geen --formula.") << '\n';
+            return 1;
+        }
+        const QString m = exporteercmp(o.document, o.uit, o.grootte);
         if (m.isEmpty()) return 0;
         fout << m << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/analyseopener.h"
+#include "app/complexopener.h"
 #include "app/dvopener.h"
 #include "app/introopener.h"
 #include "app/lpopener.h"
@@ -96,6 +97,7 @@ void registreermodules(Moduleregister& modules) {
         Tgeldform venster(p.profiel(), ouder);
         venster.toonmodaal(true);
     });
+    modules.voegtoe(MODULE_COMPLEX, [](Programma& p, QWidget* ouder) { opencomplex(p, ouder); });
     for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

@@ -19,6 +19,7 @@ inline constexpr std::int32_t MODULE_TWEEDEORDE = 2010;
 inline constexpr std::int32_t MODULE_SIMULTAAN = 2015;
 inline constexpr std::int32_t MODULE_RIJEN = 2014;
 inline constexpr std::int32_t MODULE_XY = 2005;
+inline constexpr std::int32_t MODULE_COMPLEX = 2012;
 
 // The modules without documents.
 inline constexpr std::int32_t MODULE_GELD = 2011;

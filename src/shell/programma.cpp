@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "engine/codepage.h"
+#include "modules/complex/complexbestanden.h"
 #include "modules/diffeq/dvbestanden.h"
 #include "modules/linprog/lpbestanden.h"
 #include "modules/sequences/recurbestanden.h"
@@ -93,6 +94,9 @@ void opendocumenten(Programma& p) {
             break;
         case Documentsoort::Xy:
             if (leesin(laadxy(d.pad), d.pad, p.xy, p.xypad, p.startmeldingen)) module = MODULE_XY;
+        case Documentsoort::Cmp:
+            if (leesin(laadcmp(d.pad), d.pad, p.complex, p.complexpad, p.startmeldingen))
+                module = MODULE_COMPLEX;
             break;
         case Documentsoort::Grafiek: {
             GrfGeladen g = laadgrf(d.pad, asinstellingen(p.profiel()));

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "modules/complex/complexobject.h"
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
@@ -87,6 +88,9 @@ class Programma {
     // for the rest of the run.
     std::unique_ptr<t_assen> introassen;
     std::unique_ptr<t_assen> groeiassen;
+    // The complex-functions module's document, and the full name of its file.
+    std::unique_ptr<tcomplexobject> complex;
+    QString complexpad;
     // The graph document is the empty one made from the profile, so that
     // choosing another profile may replace it.
     bool standaardgrafiek = false;

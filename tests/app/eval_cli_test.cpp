@@ -142,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--sequence 'u(n)=1' --terms 0:1 --nmin -1", "", 2},
         CliCase{"--sequence 'u(n)=1' --terms 0:1 --index k", "", 2}));
 
+// The complex mode: U<TAB>V per point, "undefined" where f has no value;
+// the cut decides where the logarithm's angle lies.
+INSTANTIATE_TEST_SUITE_P(
+    Complex, EvalCli,
+    ::testing::Values(CliCase{"--complex 'z^2' 1:1 0:-4", "0\t2\n-16\t0\n", 0},
+                      CliCase{"--complex 'z^(-2)' 1:1 0:1", "0\t-0.5\n-1\t0\n", 0},
+                      CliCase{"--complex '1/z' 0:0 2:0", "undefined\n0.5\t0\n", 0},
+                      CliCase{"--complex 'i*z+1' 2:3", "-2\t2\n", 0},
+                      CliCase{"--complex 'ln(z)' 0:-1", "0\t4.71238898038468986\n", 0},
+                      CliCase{"--complex --cut -pi 'ln(z)' 0:-1", "0\t-1.57079632679489662\n", 0},
+                      CliCase{"--complex 'exp(z)' 21:0", "undefined\n", 0},
+                      CliCase{"--complex 'z+' 1:1", "error: Geen complexe functie\n", 1},
+                      CliCase{"--complex 'a*z' 1:1", "error: Geen complexe functie\n", 1},
+                      CliCase{"--complex z 1", "", 2}, CliCase{"--complex z 1:2:3", "", 2},
+                      CliCase{"--complex", "", 2}, CliCase{"--complex --cut x z 1:1", "", 2}));
+
 // The Taylor mode: K, the coefficient and the derivative per line; a
 // series that can't be computed is one "undefined".
 INSTANTIATE_TEST_SUITE_P(

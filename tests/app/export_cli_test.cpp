@@ -15,6 +15,7 @@
 
 #include "../support/webserver.h"
 #include "engine/nametable.h"
+#include "modules/complex/complexobject.h"
 #include "modules/diffeq/dvobject.h"
 #include "modules/diffeq/lindvobject.h"
 #include "modules/diffeq/secdvobject.h"
@@ -380,6 +381,44 @@ TEST_F(ExportCli, EenLpBestandWordtDeGrafischeOplossing) {
     u = draai({QStringLiteral("--export"), niet, schrijf("drie.lp", drie)});
     EXPECT_EQ(u.status, 1);
     EXPECT_TRUE(u.fout.contains(QStringLiteral("twee variabelen"))) << u.fout.toStdString();
+    EXPECT_FALSE(QFile::exists(niet));
+}
+
+} // namespace
+
+namespace {
+
+// A ".cmp" document is drawn as its two planes side by side with the grid
+// mapped through its function; a damaged one gives its message and no file.
+TEST_F(ExportCli, EenComplexeFunctieGeeftBeideVlakken) {
+    const QString bron = pad(QStringLiteral("kwadraat.cmp"));
+    schrijf(bron, schrijfcmp(*tcomplexobject::eerste()));
+    const QString uit = pad(QStringLiteral("complex.png"));
+    const Uitvoer u = draai({QStringLiteral("--export"), uit, QStringLiteral("--size"),
+                             QStringLiteral("600x300"), bron});
+    ASSERT_EQ(u.status, 0) << u.fout.toStdString();
+    const QImage beeld(uit);
+    ASSERT_EQ(beeld.size(), QSize(600, 300));
+    const QRgb paars = qRgb(128, 0, 128), blauw = qRgb(0, 0, 255);
+    for (int helft = 0; helft < 2; ++helft) {
+        int p = 0, b = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = helft * 300; x < (helft + 1) * 300; ++x) {
+                p += beeld.pixel(x, y) == paars;
+                b += beeld.pixel(x, y) == blauw;
+            }
+        EXPECT_GT(p, 300) << helft;
+        EXPECT_GT(b, 300) << helft;
+    }
+    schrijf(bron, schrijfcmp(*tcomplexobject::eerste()).substr(0, 50));
+    const QString niet = pad(QStringLiteral("niet.png"));
+    Uitvoer kapot = draai({QStringLiteral("--export"), niet, bron});
+    EXPECT_EQ(kapot.status, 1);
+    EXPECT_TRUE(kapot.fout.contains(QStringLiteral("complexe functie")))
+        << kapot.fout.toStdString();
+    kapot = draai(
+        {QStringLiteral("--export"), niet, bron, QStringLiteral("--formula"), QStringLiteral("x")});
+    EXPECT_EQ(kapot.status, 1);
     EXPECT_FALSE(QFile::exists(niet));
 }
 

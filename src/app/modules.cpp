@@ -4,6 +4,7 @@
 #include "app/dvopener.h"
 #include "app/lpopener.h"
 #include "app/recuropener.h"
+#include "app/zoekopener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/toppervlakteform.h"
 #include "modules/analysis/ttaylorform.h"
@@ -76,6 +77,9 @@ void registreermodules(Moduleregister& modules) {
     modules.voegtoe(MODULE_SIMULTAAN, [](Programma& p, QWidget* ouder) { openlindv(p, ouder); });
     modules.voegtoe(MODULE_LP, [](Programma& p, QWidget* ouder) { openlp(p, ouder); });
     modules.voegtoe(MODULE_RIJEN, [](Programma& p, QWidget* ouder) { openrecur(p, ouder); });
+    // The formula-search game, and its list editor behind the profile editor.
+    modules.voegtoe(1005, [](Programma& p, QWidget* ouder) { openzoeken(p, ouder); });
+    modules.zetzoekeditor([](Programma& p, QWidget* ouder) { openzoekeditor(p, ouder); });
     for (std::int32_t n : {1004, 2002, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

@@ -65,8 +65,14 @@ Tmaakzoekselform::Tmaakzoekselform(const std::string& naam,
     voeg(QStringLiteral("OK"), QStringLiteral("ok"), [this] { accept(); });
     voeg(QStringLiteral("Help"), QStringLiteral("help"), [] { toonhelp(HELP_ZOEKEDITOR); });
 
+    // The grid's place stays when an empty category hides it.
+    auto* vlak = new QWidget(this);
+    vlak->setMinimumWidth(360);
+    auto* vlaklayout = new QVBoxLayout(vlak);
+    vlaklayout->setContentsMargins(0, 0, 0, 0);
+    vlaklayout->addWidget(grid_);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(grid_, 1);
+    layout->addWidget(vlak, 1);
     layout->addLayout(knoppen);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { wijzigen(); });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { kleurrijen(); });

@@ -431,6 +431,9 @@ void TZoekform::zetknoppen() {
     wissen_->setEnabled(zoeken);
     toetsen_->setEnabled(zoeken);
     keuze_->setEnabled(!bezig && !voorbeeld_);
+    // A preview has no tasks to choose and nothing to judge.
+    keuze_->setVisible(!voorbeeld_);
+    status_->setVisible(!voorbeeld_);
 }
 
 bool TZoekform::start() {

@@ -63,6 +63,9 @@ struct Spel {
         venster = std::make_unique<TZoekform>(lijst, pad, profiel);
         venster->prepareform();
         venster->resize(1000, 700);
+        // Shown as a test's window rather than the module's modal one, so
+        // that the dialog script meets only the dialogs the game opens.
+        venster->setWindowModality(Qt::NonModal);
         venster->show();
     }
     void poging(const char* tekst) {
@@ -242,7 +245,8 @@ TEST(TZoekform, ElkaarFormulesOpgeven) {
         d->okclick();
     });
     s.venster->knop(QStringLiteral("Elkaar formules opgeven"))->setChecked(true);
-    EXPECT_TRUE(script.fouten.empty());
+    for (const std::string& f : script.fouten)
+        ADD_FAILURE() << f;
     ASSERT_NE(s.venster->opgave(), nullptr);
     s.poging("3");
     EXPECT_EQ(s.venster->statusvak()->status(), Zoekstatus::Goed);

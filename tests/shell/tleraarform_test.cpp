@@ -196,12 +196,14 @@ namespace {
 TEST_F(Leraarform, OpensTheSearchListEditorAfterThePassword) {
     int geopend = 0;
     form->zoekeditor = [&geopend](QWidget*) { ++geopend; };
-    Modaalscript annuleer;
-    annuleer.dan<Twachtwoordform>([](Twachtwoordform* d) { d->reject(); });
-    test::klik(knop(form.get(), "zoekvoorschriften"));
-    EXPECT_TRUE(annuleer.klaar());
-    EXPECT_EQ(geopend, 0);
-    EXPECT_TRUE(form->isVisible());
+    {
+        Modaalscript annuleer;
+        annuleer.dan<Twachtwoordform>([](Twachtwoordform* d) { d->reject(); });
+        test::klik(knop(form.get(), "zoekvoorschriften"));
+        EXPECT_TRUE(annuleer.klaar());
+        EXPECT_EQ(geopend, 0);
+        EXPECT_TRUE(form->isVisible());
+    }
     Modaalscript script;
     script.dan<Twachtwoordform>(typWachtwoord("geheim"));
     test::klik(knop(form.get(), "zoekvoorschriften"));

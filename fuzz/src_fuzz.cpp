@@ -24,11 +24,17 @@ using namespace lumetra;
     std::abort();
 }
 
+// Tasks judged per input: enough to reach every kind of record, few enough
+// that a run stays at thousands of inputs a second.
+constexpr int BEOORDEELD = 4;
+
 void gebruik(const tzoeklijst& lijst) {
     if (lijst.rubrieken.size() > std::size_t(MAX_RUBRIEKEN)) faal("too many categories");
+    int beoordeeld = 0;
     for (const trubriek& r : lijst.rubrieken) {
         if (r.functies.size() > std::size_t(MAX_ZOEKFUNCTIES)) faal("too many functions");
         for (const tzoekfunctie& z : r.functies) {
+            if (++beoordeeld > BEOORDEELD) return;
             const tzoekfunctie kopie(z);
             auto f = [&kopie](extended x) { return kopie.functie->Evaluate(x); };
             const Bereik b = verticaalbereik(kopie.assen, f);

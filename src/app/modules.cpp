@@ -7,6 +7,7 @@
 #include "app/lpopener.h"
 #include "app/recuropener.h"
 #include "app/xyopener.h"
+#include "app/zoekopener.h"
 #include "graphwin/ttekengrafiekform.h"
 #include "modules/analysis/tkoordeform.h"
 #include "modules/analysis/tnumeriekform.h"
@@ -98,6 +99,9 @@ void registreermodules(Moduleregister& modules) {
         venster.toonmodaal(true);
     });
     modules.voegtoe(MODULE_COMPLEX, [](Programma& p, QWidget* ouder) { opencomplex(p, ouder); });
+    // The formula-search game, and its list editor behind the profile editor.
+    modules.voegtoe(1005, [](Programma& p, QWidget* ouder) { openzoeken(p, ouder); });
+    modules.zetzoekeditor([](Programma& p, QWidget* ouder) { openzoekeditor(p, ouder); });
     for (std::int32_t n : {1004, 1008, 2001, 2002, 2003, 2004})
         modules.voegtoe(
             n, [n](Programma& p, QWidget* ouder) { openanalysenummer(n, p, false, ouder); });

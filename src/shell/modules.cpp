@@ -11,6 +11,12 @@ bool Moduleregister::open(std::int32_t nummer, Programma& p, QWidget* ouder) con
     return true;
 }
 
+bool Moduleregister::openzoekeditor(Programma& p, QWidget* ouder) const {
+    if (!zoekeditor_) return false;
+    zoekeditor_(p, ouder);
+    return true;
+}
+
 QString geenmodulemelding(std::int32_t nummer) {
     const QString naam = modulenaam(nummer);
     if (naam.isEmpty()) return QStringLiteral("Er is geen onderdeel met nummer %1.").arg(nummer);

@@ -25,8 +25,13 @@ class Moduleregister {
     // Opens the module; false when the program has no module by that number.
     bool open(std::int32_t nummer, Programma& p, QWidget* ouder) const;
 
+    // The teachers' editor of search lists, reached from the profile editor.
+    void zetzoekeditor(Moduleopener opener) { zoekeditor_ = std::move(opener); }
+    bool openzoekeditor(Programma& p, QWidget* ouder) const;
+
   private:
     std::map<std::int32_t, Moduleopener> openers_;
+    Moduleopener zoekeditor_;
 };
 
 // The message for a module number the program doesn't hold.

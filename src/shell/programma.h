@@ -17,6 +17,7 @@
 #include "modules/linprog/lpdocument.h"
 #include "modules/sequences/recurobject.h"
 #include "modules/twovar/xyobject.h"
+#include "modules/zoeken/zoeklijst.h"
 #include "plot/functielijst.h"
 #include "shell/instellijst.h"
 #include "shell/instellingenbestand.h"
@@ -95,6 +96,13 @@ class Programma {
     // choosing another profile may replace it.
     bool standaardgrafiek = false;
     QString zoeklijst; // the formula search list to open, or empty
+    // The formula-search game's current list and its file, and the list
+    // editor's own list with its remembered file name: both live for the
+    // whole run, apart from each other.
+    std::unique_ptr<tzoeklijst> zoeken;
+    QString zoekpad;
+    std::unique_ptr<tzoeklijst> zoekeditor;
+    QString zoekeditorpad;
 
     // Problems with the documents named at start, shown once a window is up.
     QStringList startmeldingen;

@@ -13,21 +13,25 @@ Tleraarform::Tleraarform(tinstellijst& lijst, std::size_t& huidig, QString& inst
                          QWidget* parent)
     : QDialog(parent), lijst_(lijst), huidig_(huidig), instellingenbestand_(instellingenbestand) {
     setWindowTitle(QStringLiteral("Profiel"));
+    auto* zoeken = new QPushButton(QStringLiteral("Zoekvoorschriften maken"), this);
+    zoeken->setObjectName(QStringLiteral("zoekvoorschriften"));
     auto* instellingen = new QPushButton(QStringLiteral("Instellingen"), this);
     auto* hoofdmenu = new QPushButton(QStringLiteral("&Hoofdmenu"), this);
     instellingen->setObjectName(QStringLiteral("instellingen"));
     hoofdmenu->setObjectName(QStringLiteral("hoofdmenu"));
     const int breedte = fontMetrics().averageCharWidth() * 30;
-    for (QPushButton* b : {instellingen, hoofdmenu}) {
+    for (QPushButton* b : {zoeken, instellingen, hoofdmenu}) {
         b->setMinimumSize(breedte, b->sizeHint().height() * 3 / 2);
         b->setAutoDefault(false);
     }
+    connect(zoeken, &QPushButton::clicked, this, &Tleraarform::zoekvoorschriften);
     connect(instellingen, &QPushButton::clicked, this, &Tleraarform::instellingen);
     connect(hoofdmenu, &QPushButton::clicked, this, &Tleraarform::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(12);
+    layout->addWidget(zoeken);
     layout->addWidget(instellingen);
     layout->addSpacing(12);
     layout->addWidget(hoofdmenu);
@@ -45,6 +49,12 @@ void Tleraarform::instellingen() {
         instellingenbestand_ = f.bestandsnaam();
         Q_EMIT standaardassenVervallen();
     }
+    accept();
+}
+
+void Tleraarform::zoekvoorschriften() {
+    if (!controleerWachtwoord(lijst_.wachtwoord, this)) return;
+    if (zoekeditor) zoekeditor(this);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "shell/wachtwoord.h"
 
@@ -26,6 +27,11 @@ class Tleraarform : public QDialog {
     // "Instellingen": the settings dialog, after the password. The editor
     // closes when the dialog was shown.
     void instellingen();
+    // "Zoekvoorschriften maken": the editor of search lists, after the
+    // password. The editor closes when it was shown.
+    void zoekvoorschriften();
+    // Set by the program: opens the editor of search lists modally.
+    std::function<void(QWidget* ouder)> zoekeditor;
 
   Q_SIGNALS:
     // The settings dialog made a profile current: the program applies it.

@@ -137,6 +137,7 @@ void TmainForm::profieleditor(QWidget* ouder) {
     connect(&editor, &Tleraarform::toepassen, this,
             [this] { programma_.kiesprofiel(programma_.huidig); });
     connect(&editor, &Tleraarform::helpGevraagd, this, &TmainForm::help);
+    editor.zoekeditor = [this](QWidget* o) { modules_.openzoekeditor(programma_, o); };
     editor.exec();
 }
 

@@ -187,3 +187,30 @@ TEST_F(Leraarform, OkTakesTheSettingsFileOfTheDialog) {
 
 } // namespace
 } // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// "Zoekvoorschriften maken" opens the list editor only after the right
+// password, and the profile editor closes behind it; Cancel opens nothing.
+TEST_F(Leraarform, OpensTheSearchListEditorAfterThePassword) {
+    int geopend = 0;
+    form->zoekeditor = [&geopend](QWidget*) { ++geopend; };
+    {
+        Modaalscript annuleer;
+        annuleer.dan<Twachtwoordform>([](Twachtwoordform* d) { d->reject(); });
+        test::klik(knop(form.get(), "zoekvoorschriften"));
+        EXPECT_TRUE(annuleer.klaar());
+        EXPECT_EQ(geopend, 0);
+        EXPECT_TRUE(form->isVisible());
+    }
+    Modaalscript script;
+    script.dan<Twachtwoordform>(typWachtwoord("geheim"));
+    test::klik(knop(form.get(), "zoekvoorschriften"));
+    EXPECT_TRUE(script.klaar());
+    EXPECT_EQ(geopend, 1);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace lumetra

@@ -94,6 +94,7 @@ void opendocumenten(Programma& p) {
             break;
         case Documentsoort::Xy:
             if (leesin(laadxy(d.pad), d.pad, p.xy, p.xypad, p.startmeldingen)) module = MODULE_XY;
+            break;
         case Documentsoort::Cmp:
             if (leesin(laadcmp(d.pad), d.pad, p.complex, p.complexpad, p.startmeldingen))
                 module = MODULE_COMPLEX;

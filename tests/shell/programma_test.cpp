@@ -239,7 +239,7 @@ TEST_F(Opstarten, EenRijenbestandOpentDeRijen) {
     EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("beschadigd")));
 }
 
-TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZijn) {
+TEST_F(Opstarten, DeZoeklijstVanHetProfielEnEenBeschadigdDocumentMetEenMelding) {
     // A classroom installation keeps its settings beside the program.
     tinstellijst lijst;
     lijst.profielen.emplace_back(); // its search list is "formule.src"
@@ -249,10 +249,14 @@ TEST_F(Opstarten, DeZoeklijstVanHetProfielEnDocumentenVanOnderdelenDieErNogNietZ
     Programma p = start({});
     EXPECT_EQ(p.zoeklijst, werk.filePath(QStringLiteral("formule.src")));
 
-    schrijf(werk.filePath(QStringLiteral("vlak.xy")), "xy");
-    Programma q = start({QStringLiteral("vlak.xy")});
-    ASSERT_EQ(q.startmeldingen.size(), 1);
-    EXPECT_TRUE(q.startmeldingen[0].contains(QStringLiteral("vlak.xy")));
+    // A damaged document of a module says so once, and only its own reader
+    // reads it.
+    for (const char* naam : {"vlak.xy", "vlak.cmp"}) {
+        schrijf(werk.filePath(QString::fromLatin1(naam)), "xy");
+        Programma q = start({QString::fromLatin1(naam)});
+        ASSERT_EQ(q.startmeldingen.size(), 1) << naam;
+        EXPECT_TRUE(q.startmeldingen[0].contains(QString::fromLatin1(naam)));
+    }
 }
 
 TEST_F(Opstarten, EenXyBestandOpentFunctiesVanTweeVariabelen) {

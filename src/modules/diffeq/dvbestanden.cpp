@@ -1,9 +1,6 @@
 #include "modules/diffeq/dvbestanden.h"
 
-#include <QFileInfo>
-
-#include "platform/documentbestand.h"
-#include "platform/textcodec.h"
+#include "modules/diffeq/documentladen.h"
 
 namespace lumetra {
 
@@ -11,30 +8,13 @@ namespace {
 
 template <class Document, class Lezer>
 Dvgeladen<Document> laad(const QString& pad, const DownloadOpties& download, Lezer lees) {
-    Dvgeladen<Document> g;
-    const Documentbytes d = leesdocumentbytes(
-        pad, MAX_DV_BESTAND, QStringLiteral("een differentiaalvergelijking"), download);
-    if (!d.ok()) {
-        g.melding = d.melding;
-        return g;
-    }
-    auto gelezen =
-        lees(std::string_view(d.bytes.constData(), static_cast<std::size_t>(d.bytes.size())));
-    if (!gelezen.ok()) {
-        g.melding = fromCp1252(gelezen.melding);
-        return g;
-    }
-    g.document = std::move(gelezen.document);
-    g.document->bestandsnaam = d.naam.toStdString();
-    g.pad = d.volledigpad;
-    return g;
+    return laadmoduledocument<Document>(
+        pad, MAX_DV_BESTAND, QStringLiteral("een differentiaalvergelijking"), download, lees);
 }
 
 template <class Document>
 QString bewaar(Document& doc, const QString& pad, const std::string& bytes) {
-    const QString fout = schrijfatomair(pad, bytes);
-    if (fout.isEmpty()) doc.bestandsnaam = QFileInfo(pad).fileName().toStdString();
-    return fout;
+    return bewaarmoduledocument(doc, pad, bytes);
 }
 
 } // namespace

@@ -21,6 +21,11 @@ namespace lumetra {
 
 namespace {
 
+// The margin on either side of a caption in its box, for a window w wide.
+int tekstinspring(int w) {
+    return std::max(5, int(w / 40.0));
+}
+
 constexpr int ANIMATIE_MS = 150;
 constexpr int KLEINSTE_LETTER = 6;
 
@@ -135,10 +140,11 @@ void Tmenuform::indelen() {
         f.setPointSize(letter_);
         const QFontMetrics fm(f);
         bool past = true;
+        // Measured against the box less the margins the caption is drawn in.
         for (std::size_t i = 0; i < aantalmenukeuzes && past; ++i)
             if (vlakken_[i].isValid())
                 past = fm.horizontalAdvance(menu_.keuzes[i].opschrift) <=
-                       vlakken_[i].width() - int(u / 2) - 5;
+                       vlakken_[i].width() - 2 * tekstinspring(w);
         if (past) break;
     }
 }
@@ -228,7 +234,7 @@ void Tmenuform::tekenkeuze(QPainter& p, int i) const {
     f.setBold(!scherm || scherm->size().width() > 800);
     p.setFont(f);
     p.setPen(Qt::black);
-    const int inspring = std::max(5, int(width() / 40.0));
+    const int inspring = tekstinspring(width());
     const QRect tekst = r.adjusted(inspring, 0, -inspring, 0);
     p.drawText(tekst, Qt::AlignVCenter | (i < 4 ? Qt::AlignRight : Qt::AlignLeft), k.opschrift);
 }

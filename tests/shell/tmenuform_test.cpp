@@ -79,6 +79,30 @@ TEST_F(Menuvenster, HetProfielBepaaltWelkeKeuzesEnWaarZeStaan) {
     EXPECT_FALSE(v->knopvlak(4).isValid());
 }
 
+TEST_F(Menuvenster, EenLangOpschriftStaatHeelInZijnKeuze) {
+    for (const QSize maat : {QSize(1024, 700), QSize(800, 600), QSize(640, 480), QSize(560, 420)}) {
+        auto v = venster(SUBMENU_EXTRA, 0, maat);
+        int lang = -1;
+        for (int i = 0; i < 8; ++i)
+            if (v->keuzevlak(i).isValid() &&
+                v->menu().keuzes[std::size_t(i)].opschrift.startsWith(QStringLiteral("Functies")))
+                lang = i;
+        ASSERT_GE(lang, 0) << "no choice for the functions of two variables";
+        const QImage beeld = v->grab().toImage();
+        const qreal r = beeld.devicePixelRatio();
+        const QRect k = v->keuzevlak(lang);
+        const int inspring = std::max(5, int(v->width() / 40.0));
+        // No letter in the margins on either side of the caption.
+        int donker = 0;
+        for (int y = k.top() + 4; y < k.bottom() - 4; ++y)
+            for (int x : {k.left() + 3, k.left() + inspring / 2, k.right() - inspring / 2}) {
+                const QColor c = beeld.pixelColor(int(x * r), int(y * r));
+                if (c.red() < 90 && c.green() < 90 && c.blue() < 90) ++donker;
+            }
+        EXPECT_EQ(donker, 0) << maat.width();
+    }
+}
+
 TEST_F(Menuvenster, OnderdelenDieHetProgrammaNietHeeftWordenNietAangeboden) {
     auto vol = venster(NIVEAU_HOOFDMENU);
     bestaat = {1001, 1006};

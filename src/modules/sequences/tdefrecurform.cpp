@@ -16,10 +16,10 @@
 
 #include <cmath>
 
+#include "editor/formulebeeld.h"
 #include "editor/tformule.h"
 #include "modules/diffeq/dvbestandkeuze.h"
 #include "modules/sequences/recurbestanden.h"
-#include "modules/sequences/regelbeeld.h"
 #include "platform/melding.h"
 #include "platform/textcodec.h"
 #include "shell/help.h"
@@ -252,10 +252,10 @@ void Tdefrecurform::toonlijst() {
     for (std::size_t i = 0; i < doc_->lijnen.size(); ++i) {
         auto* item = new QListWidgetItem(lijst_);
         const tfunctie& lijn = *doc_->lijnen[i];
-        zetregelbeeld(item,
+        zetlijstbeeld(item,
                       lijn.LinearText().empty()
                           ? QImage()
-                          : regelbeeld(lijn, lijst_->font(), devicePixelRatioF()),
+                          : formulebeeld(lijn, lijst_->font(), devicePixelRatioF()),
                       fromCp1252(lijn.LinearText()));
         if (i < regels.size() && regels[i].soort == Regelsoort::Ongeldig) {
             item->setForeground(Qt::red);

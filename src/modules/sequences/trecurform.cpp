@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "editor/formulebeeld.h"
 #include "graphwin/asopties.h"
 #include "graphwin/knoppictogrammen.h"
 #include "graphwin/tasinstelform.h"
@@ -27,7 +28,6 @@
 #include "modules/frame/modulebeeld.h"
 #include "modules/sequences/recurbestanden.h"
 #include "modules/sequences/recurtekenen.h"
-#include "modules/sequences/regelbeeld.h"
 #include "modules/sequences/tdefrecurform.h"
 #include "modules/sequences/termenmodel.h"
 #include "modules/sequences/trecurfaseform.h"
@@ -244,14 +244,14 @@ void Trecurform::toonlegenda() {
             if (regels[l].index == ALGEMENEREGEL && regels[l].rij == rij &&
                 regels[l].soort != Regelsoort::Leeg) {
                 tekst = fromCp1252(doc_->lijnen[l]->LinearText());
-                formule = regelbeeld(*doc_->lijnen[l], legenda_->font(), devicePixelRatioF());
+                formule = formulebeeld(*doc_->lijnen[l], legenda_->font(), devicePixelRatioF());
                 break;
             }
         auto* it = new QListWidgetItem(legenda_);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         it->setCheckState(t.tonen ? Qt::Checked : Qt::Unchecked);
         it->setForeground(qkleur(t.kleur));
-        zetregelbeeld(it, legendabeeld(t, formule), tekst);
+        zetlijstbeeld(it, legendabeeld(t, formule), tekst);
     }
     legendabezig_ = false;
 }

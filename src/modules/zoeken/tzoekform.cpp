@@ -25,10 +25,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/formulebeeld.h"
 #include "editor/tformule.h"
 #include "engine/numbertext.h"
 #include "graphwin/formuletoetsen.h"
 #include "graphwin/knoppictogrammen.h"
+#include "graphwin/tstartwaardenform.h"
 #include "modules/frame/modulebeeld.h"
 #include "modules/zoeken/tdefform4.h"
 #include "modules/zoeken/zoekbestanden.h"
@@ -307,11 +309,14 @@ QWidget* TZoekform::maakpaneel() {
     tabelknop(
         QStringLiteral("\u25bc"), QStringLiteral("Omlaag"), [this] { schuiftabel(1); }, true);
     tabelknop(
-        QStringLiteral("x10"), QStringLiteral("Stap maal 10"),
-        [this] { tabelklik(tabelrij_, true); }, false);
+        QStringLiteral("x10"), QStringLiteral("Stap maal 10"), [this] { tabelstapmaal(10); },
+        false);
     tabelknop(
         QStringLiteral(":10"), QStringLiteral("Stap gedeeld door 10"),
-        [this] { tabelklik(tabelrij_, false); }, false);
+        [this] { tabelstapmaal(0.1L); }, false);
+    tabelknop(
+        QStringLiteral("Startwaarden"), QStringLiteral("Startwaarden"),
+        [this] { tabelstartwaarden(); }, false);
     tabelknop(
         QStringLiteral("Origineel"), QStringLiteral("Origineel"), [this] { tabeloorspronkelijk(); },
         false);
@@ -516,7 +521,10 @@ void TZoekform::plot() {
     const Zoekstatus s =
         spel_.poging(*opgave_, verschil, std::max(1, profiel_.aantalpogingen), rubriek(), taak());
     if (inlijst) inlijst->gedaan = opgave_->gedaan;
-    pogingen_->addItem(fromCp1252(g->LinearText()));
+    // The attempt as it was typed: drawn, with its text for screen readers.
+    zetlijstbeeld(new QListWidgetItem(pogingen_),
+                  formulebeeld(*g, pogingen_->font(), devicePixelRatioF()),
+                  fromCp1252(g->LinearText()));
     getekend_.push_back(std::move(g));
     status_->zetstatus(s);
     if (s == Zoekstatus::Goed) formule_->setEnabled(false);
@@ -675,6 +683,27 @@ void TZoekform::tabelklik(int rij, bool ctrl) {
     toontabel();
 }
 
+void TZoekform::tabelstapmaal(extended factor) {
+    if (!opgave_) return;
+    const extended x = tabelstap_.x0 + tabelrij_ * tabelstap_.h;
+    const extended h = tabelstap_.h * factor;
+    // The same bounds as the clicks that refine or coarsen the step.
+    if (!(h >= KLEINSTE_TABELSTAP && h < GROOTSTE_TABELSTAP)) return;
+    tabelstap_ = {x - tabelrij_ * h, h};
+    toontabel();
+}
+
+void TZoekform::tabelstartwaarden() {
+    if (!opgave_) return;
+    const std::optional<Startwaarden> s =
+        vraagstartwaarden({{tabelstap_.x0, tabelstap_.h}, veeldecimalen_}, this);
+    if (!s) return;
+    tabelstap_ = {s->begin.start, s->begin.stap};
+    veeldecimalen_ = s->veeldecimalen;
+    tabelgezet_ = true;
+    toontabel();
+}
+
 void TZoekform::toontabel() {
     tabel_->setHorizontalHeaderLabels({fromCp1252(opgave_ ? opgave_->assen.xnaam : "x"),
                                        fromCp1252(opgave_ ? opgave_->assen.ynaam : "y")});
@@ -697,7 +726,7 @@ void TZoekform::toontabel() {
         tabelstap_ = tabelstart(eerste, afstand);
         tabelgezet_ = true;
     }
-    const int d = zoektabeldecimalen(tabelstap_.h);
+    const int d = zoektabeldecimalen(tabelstap_.h) + (veeldecimalen_ ? 3 : 0);
     int breedte = 0;
     for (int k = 0; k < TABELRIJEN; ++k) {
         const extended x = tabelstap_.x0 + k * tabelstap_.h;

@@ -107,6 +107,10 @@ class TZoekform : public TshoweditForm {
     void schuiftabel(extended stappen);
     void tabeloorspronkelijk();
     void tabelklik(int rij, bool ctrl);
+    // The step times `factor` (10 or 1/10), the current row keeping its x.
+    void tabelstapmaal(extended factor);
+    // "Startwaarden tabel": the first x and the step typed directly.
+    void tabelstartwaarden();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -137,6 +141,7 @@ class TZoekform : public TshoweditForm {
     Tabelstap tabelstap_;
     bool tabelgezet_ = false;
     int tabelrij_ = 0;
+    bool veeldecimalen_ = false; // three more decimals in the table
     bool voorbeeld_ = false;
     bool correct_ = false;
     Venster beginvenster_;

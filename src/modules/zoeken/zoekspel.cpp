@@ -46,8 +46,8 @@ int zoektabeldecimalen(extended h) {
 }
 
 bool grovertabel(Tabelstap& t, int rij) {
-    extended h = std::max<extended>(std::fabs(t.h), 1e-10L);
-    if (h >= 1e10L) return false;
+    extended h = std::max<extended>(std::fabs(t.h), KLEINSTE_TABELSTAP);
+    if (h >= GROOTSTE_TABELSTAP) return false;
     h *= 10;
     const extended macht = std::pow(10.0L, std::floor(std::log10(h)));
     h = std::round(h / macht) * macht;

@@ -49,6 +49,10 @@ struct Tabelstap {
     extended h = 1;
 };
 Tabelstap tabelstart(extended eerstestreep, extended streepafstand);
+// The table's step stays within these: a finer one writes every row alike,
+// a coarser one leaves the picture at once.
+inline constexpr extended KLEINSTE_TABELSTAP = 1e-10L;
+inline constexpr extended GROOTSTE_TABELSTAP = 1e10L;
 // The decimals the value table is written with: enough for h, at least 2.
 int zoektabeldecimalen(extended h);
 // The step made ten times coarser, rounded to one significant digit, with

@@ -6,6 +6,7 @@
 #include "modules/zoeken/tzoekform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -15,10 +16,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "editor/tformule.h"
+#include "editor/tnumberedit.h"
+#include "graphwin/tstartwaardenform.h"
 #include "modules/frame/modulebeeld.h"
 #include "modules/zoeken/tdefform4.h"
 #include "modules/zoeken/zoekbestanden.h"
@@ -130,6 +134,12 @@ TEST(TZoekform, EenFoutePogingToontFoutEnMagOpnieuw) {
     EXPECT_TRUE(s.venster->knop(QStringLiteral("Nieuwe Poging"))->isEnabled());
     EXPECT_EQ(s.venster->scores()->item(0, 2)->background().color(), QColor(255, 0, 0));
     EXPECT_EQ(s.venster->pogingenlijst()->count(), 1);
+    // The attempt stands in the list drawn, as it was typed; its text is the
+    // tooltip.
+    const QListWidgetItem* poging = s.venster->pogingenlijst()->item(0);
+    EXPECT_FALSE(poging->icon().isNull());
+    EXPECT_TRUE(poging->text().isEmpty());
+    EXPECT_EQ(poging->toolTip(), QStringLiteral("y = 2x"));
     s.venster->nieuwepoging();
     EXPECT_EQ(s.venster->statusvak()->status(), Zoekstatus::Zoeken);
     EXPECT_TRUE(s.venster->knop(QStringLiteral("Wis pogingen"))->isEnabled());
@@ -270,6 +280,31 @@ TEST(TZoekform, DeTabelVolgtDeVerborgenFunctie) {
     EXPECT_EQ(t->item(0, 0)->text().count(QLatin1Char('.')), 1);
     s.venster->tabeloorspronkelijk();
     EXPECT_DOUBLE_EQ(double(s.venster->tabelstap().x0), double(x0));
+
+    // x10 and :10 keep the current row's x where it is.
+    t->setCurrentCell(3, 0);
+    const QString rij3 = t->item(3, 0)->text();
+    s.venster->findChild<QToolButton*>(QStringLiteral("Stap maal 10"))->click();
+    EXPECT_DOUBLE_EQ(double(s.venster->tabelstap().h), 10.0);
+    EXPECT_EQ(t->item(3, 0)->text(), rij3);
+    s.venster->findChild<QToolButton*>(QStringLiteral("Stap gedeeld door 10"))->click();
+    s.venster->findChild<QToolButton*>(QStringLiteral("Stap gedeeld door 10"))->click();
+    EXPECT_NEAR(double(s.venster->tabelstap().h), 0.1, 1e-15);
+    EXPECT_EQ(t->item(3, 0)->text(), rij3);
+
+    // "Startwaarden" sets the first x and the step, and many decimals.
+    test::Modaalscript script;
+    script.dan<Tstartwaardenform>([](Tstartwaardenform* d) {
+        d->findChild<tnumberedit*>(QStringLiteral("begin"))->zetinvoer(QStringLiteral("-2"));
+        d->findChild<tnumberedit*>(QStringLiteral("stap"))->zetinvoer(QStringLiteral("0.5"));
+        d->findChild<QCheckBox*>(QStringLiteral("veeldecimalen"))->setChecked(true);
+        d->accept();
+    });
+    s.venster->findChild<QToolButton*>(QStringLiteral("Startwaarden"))->click();
+    EXPECT_TRUE(script.fouten.empty()) << script.fouten.front();
+    EXPECT_DOUBLE_EQ(double(s.venster->tabelstap().x0), -2.0);
+    EXPECT_DOUBLE_EQ(double(s.venster->tabelstap().h), 0.5);
+    EXPECT_EQ(t->item(1, 0)->text(), QStringLiteral("-1.50000"));
 }
 
 // The right sides of the shipped list's formulas as its source writes them,

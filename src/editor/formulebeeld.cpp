@@ -1,4 +1,4 @@
-#include "modules/sequences/regelbeeld.h"
+#include "editor/formulebeeld.h"
 
 #include <QPixmap>
 
@@ -10,7 +10,7 @@
 
 namespace lumetra {
 
-QImage regelbeeld(const tfunctie& lijn, const QFont& font, qreal ratio) {
+QImage formulebeeld(const tfunctie& lijn, const QFont& font, qreal ratio) {
     if (!lijn.boom) return {};
     FormulaPictureOptions o;
     o.devicePixelRatio = ratio;
@@ -18,7 +18,7 @@ QImage regelbeeld(const tfunctie& lijn, const QFont& font, qreal ratio) {
     return renderFormula(vorm ? vorm.get() : lijn.boom.get(), font, o);
 }
 
-void zetregelbeeld(QListWidgetItem* rij, const QImage& beeld, const QString& tekst) {
+void zetlijstbeeld(QListWidgetItem* rij, const QImage& beeld, const QString& tekst) {
     rij->setToolTip(tekst);
     rij->setData(Qt::AccessibleTextRole, tekst);
     if (beeld.isNull()) {

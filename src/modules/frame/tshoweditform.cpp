@@ -70,8 +70,9 @@ QAction* TshoweditForm::voegknoptoe(const QString& tekst, const QString& hint, c
                                     const std::function<void()>& doe) {
     QAction* a = balk_->addAction(tekst);
     // A caption's own "..." (as in "u(n)=...") stays: the text a toolbar
-    // button would derive drops it as a menu's ellipsis.
-    a->setIconText(tekst);
+    // button derives drops it as a menu's ellipsis. Only then is the button's
+    // text fixed, so windows that rename a button later ("f(t)") still can.
+    if (tekst.endsWith(QStringLiteral("..."))) a->setIconText(tekst);
     a->setObjectName(naam);
     a->setToolTip(hint);
     connect(a, &QAction::triggered, this, doe);

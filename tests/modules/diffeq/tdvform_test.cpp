@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -381,6 +383,11 @@ TEST_F(Dvvenster, DeDefinitieControleertEnVervangtHetDocument) {
     EXPECT_TRUE(doc->nieuw);
     EXPECT_TRUE(w->oplossingen().empty());
     EXPECT_EQ(w->knop(QStringLiteral("f(x)"))->text(), QStringLiteral("f(t)"));
+    // The toolbar button itself shows the new caption.
+    auto* fknop = qobject_cast<QToolButton*>(
+        w->knoppenbalk()->widgetForAction(w->knop(QStringLiteral("f(x)"))));
+    ASSERT_NE(fknop, nullptr);
+    EXPECT_EQ(fknop->text(), QStringLiteral("f(t)"));
     // The curve is for the variable x only.
     EXPECT_FALSE(w->knop(QStringLiteral("x(t),y(t)"))->isEnabled());
 }

@@ -381,6 +381,7 @@ TEST_F(Toenamen, EenNieuweTabelWordtF) {
     // A double click on a table's formula opens the table input again, and
     // Annuleren there leaves f as it is.
     test::Modaalscript tweede;
+    tweede.negeer(w.get());
     bool tabel = false;
     tweede.dan<Ttabelform>([&tabel](Ttabelform* d) {
         tabel = true;

@@ -294,6 +294,7 @@ TEST(TZoekform, DeTabelVolgtDeVerborgenFunctie) {
 
     // "Startwaarden" sets the first x and the step, and many decimals.
     test::Modaalscript script;
+    script.negeer(s.venster.get());
     script.dan<Tstartwaardenform>([](Tstartwaardenform* d) {
         d->findChild<tnumberedit*>(QStringLiteral("begin"))->zetinvoer(QStringLiteral("-2"));
         d->findChild<tnumberedit*>(QStringLiteral("stap"))->zetinvoer(QStringLiteral("0.5"));

@@ -70,6 +70,10 @@ class Modaalscript {
         }
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || behandeld(w)) return;
+        // A module window under the dialogs is the active modal one again
+        // once they close; with nothing left to do, only a dialog nobody
+        // expected is a fault.
+        if (stappen_.empty() && !qobject_cast<QDialog*>(w)) return;
         gezien_.emplace_back(w);
         if (stappen_.empty()) {
             fouten.push_back(std::string("onverwacht venster ") + w->metaObject()->className());
